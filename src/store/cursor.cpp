@@ -1,0 +1,858 @@
+#include "store/cursor.h"
+
+#include "store/collation.h"
+#include "store/sql_value.h"
+#include "store/store_error.h"
+#include "store/table_locks.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace store {
+
+namespace {
+
+constexpr int PageSize = 64;
+
+QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
+
+bool sameValue(const QVariant& a, const QVariant& b, FieldType type, bool caseInsensitive)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    if (caseInsensitive && (type == FieldType::String || type == FieldType::Memo))
+        return polishCompare(a.toString(), b.toString()) == 0;
+    return a == b;
+}
+
+} // namespace
+
+// A WHERE clause under construction with its parameters.
+struct Cursor::Sql {
+    QStringList terms;
+    std::vector<std::pair<FieldType, QVariant>> params;
+
+    QString param(FieldType type, const QVariant& value)
+    {
+        params.emplace_back(type, value);
+        return QLatin1Char('?') + QString::number(params.size());
+    }
+    QString eq(const OrderColumn& c, const QVariant& v)
+    {
+        return v.isNull() ? c.sql + QLatin1String(" IS NULL") : c.sql + QLatin1String(" = ") + param(c.type, v);
+    }
+    // Strictly greater / less in the store's order, where an empty value comes first.
+    QString gt(const OrderColumn& c, const QVariant& v)
+    {
+        return v.isNull() ? c.sql + QLatin1String(" IS NOT NULL") : c.sql + QLatin1String(" > ") + param(c.type, v);
+    }
+    QString lt(const OrderColumn& c, const QVariant& v)
+    {
+        return v.isNull() ? QStringLiteral("0")
+                          : QLatin1Char('(') + c.sql + QLatin1String(" < ") + param(c.type, v) + QLatin1String(" OR ")
+                                + c.sql + QLatin1String(" IS NULL)");
+    }
+    // Lexicographic comparison of the leading columns with a key.
+    void compare(const std::vector<OrderColumn>& cols, const QVariantList& key, bool greater, bool inclusive)
+    {
+        QStringList alternatives;
+        for (int i = 0; i < key.size(); ++i) {
+            QStringList parts;
+            for (int j = 0; j < i; ++j)
+                parts << eq(cols[static_cast<size_t>(j)], key[j]);
+            parts << (greater ? gt(cols[static_cast<size_t>(i)], key[i]) : lt(cols[static_cast<size_t>(i)], key[i]));
+            alternatives << parts.join(QLatin1String(" AND "));
+        }
+        if (inclusive) {
+            QStringList parts;
+            for (int j = 0; j < key.size(); ++j)
+                parts << eq(cols[static_cast<size_t>(j)], key[j]);
+            alternatives << parts.join(QLatin1String(" AND "));
+        }
+        if (!alternatives.isEmpty())
+            terms << QLatin1Char('(') + alternatives.join(QLatin1String(") OR (")) + QLatin1Char(')');
+    }
+    QString where() const { return terms.isEmpty() ? QString() : QLatin1String(" WHERE ") + terms.join(QLatin1String(" AND ")); }
+};
+
+Cursor::Cursor(std::shared_ptr<Database> db, const QString& tableName, Access access)
+    : db_(std::move(db)), table_(findTable(tableName)), access_(access)
+{
+    if (!table_)
+        throw StoreError(QStringLiteral("Nieznana tabela %1.").arg(tableName));
+    if (!db_->hasTable(table_->name))
+        throw StoreError(QStringLiteral("Brak tabeli %1 w pliku danych %2.").arg(table_->name, db_->filePath()));
+    TableLocks::acquire(db_->filePath(), table_->name, access_ == Access::Exclusive);
+    QStringList columns{QStringLiteral("rowid")};
+    for (const FieldDef& f : table_->fields)
+        columns << quoted(f.name);
+    selectList_ = columns.join(QLatin1Char(','));
+    setPrimaryIndex();
+}
+
+Cursor::~Cursor()
+{
+    clearMaster();
+    for (Cursor* detail : details_)
+        detail->master_ = nullptr;
+    TableLocks::release(db_->filePath(), table_->name, access_ == Access::Exclusive);
+}
+
+// ---- order -----------------------------------------------------------------------------------
+
+void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, const QString& name)
+{
+    order_.clear();
+    for (int f : fields) {
+        const FieldDef& def = table_->fields[static_cast<size_t>(f)];
+        QString sql = quoted(def.name);
+        if (caseInsensitive && (def.type == FieldType::String || def.type == FieldType::Memo))
+            sql += QLatin1String(" COLLATE ") + QLatin1String(PolishCollationName);
+        order_.push_back({f, def.type, sql});
+    }
+    order_.push_back({-1, FieldType::Integer, QStringLiteral("rowid")});
+    indexName_ = name;
+    rangeStart_.reset();
+    rangeEnd_.reset();
+    failedFindKey_.reset();
+    first();
+}
+
+void Cursor::setPrimaryIndex() { setIndex(QString()); }
+
+void Cursor::setIndex(const QString& indexName)
+{
+    const IndexDef* index = indexName.isEmpty() ? table_->primaryIndex() : table_->index(indexName);
+    if (!index && !indexName.isEmpty())
+        throw StoreError(QStringLiteral("Tabela %1 nie ma indeksu %2.").arg(table_->name, indexName));
+    std::vector<int> fields;
+    if (index)
+        for (const QString& f : index->fieldList())
+            fields.push_back(table_->fieldIndex(f));
+    setOrder(fields, index && index->isCaseInsensitive(), index ? index->name : QString());
+}
+
+void Cursor::setIndexFields(const QString& fieldList)
+{
+    std::vector<int> fields;
+    for (const QString& name : fieldList.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int f = table_->fieldIndex(name.trimmed());
+        if (f < 0)
+            throw StoreError(QStringLiteral("Tabela %1 nie ma pola %2.").arg(table_->name, name));
+        fields.push_back(f);
+    }
+    for (const IndexDef& index : table_->indexes) {
+        const QStringList indexFields = index.fieldList();
+        if (indexFields.size() < static_cast<int>(fields.size()))
+            continue;
+        bool leading = true;
+        for (size_t i = 0; i < fields.size() && leading; ++i)
+            leading = table_->fieldIndex(indexFields[static_cast<int>(i)]) == fields[i];
+        if (leading) {
+            std::vector<int> all;
+            for (const QString& f : indexFields)
+                all.push_back(table_->fieldIndex(f));
+            setOrder(all, index.isCaseInsensitive(), index.name);
+            return;
+        }
+    }
+    setOrder(fields, false, fieldList);
+}
+
+QStringList Cursor::indexFields() const
+{
+    QStringList names;
+    for (const OrderColumn& c : order_)
+        if (c.field >= 0)
+            names << table_->fields[static_cast<size_t>(c.field)].name;
+    return names;
+}
+
+QVariantList Cursor::keyOf(const Record& record) const
+{
+    QVariantList key;
+    for (const OrderColumn& c : order_)
+        key << (c.field >= 0 ? record.value(c.field) : QVariant(static_cast<qlonglong>(record.rowId())));
+    return key;
+}
+
+QVariantList Cursor::normalizedKey(const QVariantList& key) const
+{
+    if (key.size() >= static_cast<int>(order_.size()))
+        throw StoreError(QStringLiteral("Za dużo pól klucza dla tabeli %1.").arg(table_->name));
+    QVariantList result;
+    for (int i = 0; i < key.size(); ++i) {
+        const OrderColumn& c = order_[static_cast<size_t>(i)];
+        result << Record::convert(table_->fields[static_cast<size_t>(c.field)], key[i]);
+    }
+    return result;
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+bool Cursor::masterBlocks() const { return master_ && !master_->hasRecord(); }
+
+QVariantList Cursor::masterValues() const
+{
+    QVariantList values;
+    const Record& m = master_->record();
+    for (const QString& f : masterFields_)
+        values << m.value(f);
+    return normalizedKey(values);
+}
+
+// Adds the range, the master link and the position to a query. A query is made of up to two
+// parts on the first order field that is not fixed by an equality: part 0 the records where that
+// field is empty, part 1 those where it is not; each part can then seek in the index, which a
+// single condition mixing empty and non-empty values could not.
+void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part) const
+{
+    std::optional<QVariantList> start = rangeStart_, end = rangeEnd_;
+    if (master_) {
+        start = masterValues();
+        end = start;
+    }
+    if (start)
+        sql.compare(order_, *start, true, true);
+    if (end)
+        sql.compare(order_, *end, false, true);
+    if (anchor.kind == Anchor::After)
+        sql.compare(order_, anchor.key, dir == Direction::Forward, false);
+    else if (anchor.kind == Anchor::AtOrAfter)
+        sql.compare(order_, anchor.key, true, true);
+
+    // Leading fields fixed by equal bounds.
+    size_t fixed = 0;
+    if (start && end)
+        while (fixed < static_cast<size_t>(std::min(start->size(), end->size()))
+               && sameValue((*start)[static_cast<int>(fixed)], (*end)[static_cast<int>(fixed)],
+                            order_[fixed].type, false))
+            ++fixed;
+    for (size_t i = 0; i < fixed; ++i)
+        sql.terms << sql.eq(order_[i], (*start)[static_cast<int>(i)]);
+    if (fixed >= order_.size() - 1)
+        return;
+    const OrderColumn& pivot = order_[fixed];
+    const int p = static_cast<int>(fixed);
+    std::optional<QVariant> lower, upper;
+    bool emptyAllowed = true, emptyOnly = false;
+    auto raise = [&](const QVariant& v) {
+        if (v.isNull())
+            return;
+        emptyAllowed = false;
+        lower = v; // the bounds met here lie in order, the last one is the tightest
+    };
+    auto cap = [&](const QVariant& v) {
+        if (v.isNull())
+            emptyOnly = true;
+        else
+            upper = v;
+    };
+    if (start && start->size() > p)
+        raise((*start)[p]);
+    if (end && end->size() > p)
+        cap((*end)[p]);
+    if (anchor.kind == Anchor::AtOrAfter && anchor.key.size() > p)
+        raise(anchor.key[p]);
+    if (anchor.kind == Anchor::After && anchor.key.size() > p) {
+        if (dir == Direction::Forward)
+            raise(anchor.key[p]);
+        else
+            cap(anchor.key[p]);
+    }
+    if (part == 0) {
+        sql.terms << (emptyAllowed ? pivot.sql + QLatin1String(" IS NULL") : QStringLiteral("0"));
+        return;
+    }
+    if (emptyOnly) {
+        sql.terms << QStringLiteral("0");
+        return;
+    }
+    sql.terms << pivot.sql + QLatin1String(" IS NOT NULL");
+    if (lower)
+        sql.terms << pivot.sql + QLatin1String(" >= ") + sql.param(pivot.type, *lower);
+    if (upper)
+        sql.terms << pivot.sql + QLatin1String(" <= ") + sql.param(pivot.type, *upper);
+}
+
+std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int limit, const QString& extra,
+                                     const QVariantList& extraParams) const
+{
+    std::vector<Record> rows;
+    if (masterBlocks())
+        return rows;
+    const int parts[2] = {dir == Direction::Forward ? 0 : 1, dir == Direction::Forward ? 1 : 0};
+    for (int part : parts) {
+        if (static_cast<int>(rows.size()) >= limit)
+            break;
+        Sql sql;
+        buildRestrictions(sql, dir, anchor, part);
+        if (sql.terms.contains(QStringLiteral("0")))
+            continue;
+        if (!extra.isEmpty()) {
+            QString term = extra;
+            for (const QVariant& v : extraParams)
+                term = term.arg(sql.param(FieldType::Integer, v));
+            sql.terms << term;
+        }
+        QStringList orderBy;
+        for (const OrderColumn& c : order_)
+            orderBy << c.sql + (dir == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
+        const QString limitMark = sql.param(FieldType::Integer, limit - static_cast<int>(rows.size()));
+        const QString text = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
+                                 .arg(selectList_, quoted(table_->name), sql.where(), orderBy.join(QLatin1Char(',')),
+                                      limitMark);
+        sqlite3_stmt* stmt = db_->statement(text);
+        StatementScope scope(stmt);
+        for (size_t i = 0; i < sql.params.size(); ++i)
+            bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            Record r(table_);
+            r.setRowId(sqlite3_column_int64(stmt, 0));
+            for (size_t f = 0; f < table_->fields.size(); ++f)
+                r.setStored(static_cast<int>(f), readField(stmt, static_cast<int>(f) + 1, table_->fields[f].type));
+            rows.push_back(std::move(r));
+        }
+        if (rc != SQLITE_DONE)
+            db_->fail(QStringLiteral("Błąd odczytu tabeli %1").arg(table_->name));
+    }
+    return rows;
+}
+
+std::vector<Record> Cursor::fetch(Direction dir, const Anchor& anchor, int wanted, bool* exhausted) const
+{
+    std::vector<Record> result;
+    Anchor from = anchor;
+    for (;;) {
+        const int limit = isFiltered() ? std::max(wanted, PageSize) : wanted;
+        std::vector<Record> rows = fetchRaw(dir, from, limit, QString(), {});
+        const bool more = static_cast<int>(rows.size()) == limit;
+        const QVariantList lastKey = rows.empty() ? QVariantList() : keyOf(rows.back());
+        for (Record& r : rows) {
+            if (calc_)
+                calc_(r);
+            if (!isFiltered() || filter_(r))
+                result.push_back(std::move(r));
+        }
+        if (static_cast<int>(result.size()) >= wanted || !more) {
+            if (exhausted)
+                *exhausted = !more;
+            return result;
+        }
+        from = Anchor{Anchor::After, lastKey};
+    }
+}
+
+std::optional<Record> Cursor::readRow(int64_t rowId, bool applyRestrictions) const
+{
+    std::vector<Record> rows;
+    if (applyRestrictions) {
+        rows = fetchRaw(Direction::Forward, Anchor{}, 1, QStringLiteral("rowid = %1"), {QVariant(static_cast<qlonglong>(rowId))});
+    } else {
+        const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(selectList_, quoted(table_->name));
+        sqlite3_stmt* stmt = db_->statement(text);
+        StatementScope scope(stmt);
+        sqlite3_bind_int64(stmt, 1, rowId);
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            Record r(table_);
+            r.setRowId(rowId);
+            for (size_t f = 0; f < table_->fields.size(); ++f)
+                r.setStored(static_cast<int>(f), readField(stmt, static_cast<int>(f) + 1, table_->fields[f].type));
+            rows.push_back(std::move(r));
+        }
+    }
+    if (rows.empty())
+        return std::nullopt;
+    Record r = std::move(rows.front());
+    if (calc_)
+        calc_(r);
+    if (applyRestrictions && isFiltered() && !filter_(r))
+        return std::nullopt;
+    return r;
+}
+
+// ---- position --------------------------------------------------------------------------------
+
+void Cursor::reposition(const std::optional<Record>& at) const
+{
+    ahead_.clear();
+    aheadExhausted_ = false;
+    seenGeneration_ = db_->generation();
+    hasCurrent_ = at.has_value();
+    if (at)
+        current_ = *at;
+    eof_ = bof_ = !hasCurrent_;
+}
+
+// Moves to the first record after the key, or the last one before it, or nowhere.
+void Cursor::positionAfter(const QVariantList& key) const
+{
+    std::vector<Record> after = fetch(Direction::Forward, Anchor{Anchor::After, key}, 1, nullptr);
+    if (!after.empty()) {
+        reposition(after.front());
+        return;
+    }
+    std::vector<Record> before = fetch(Direction::Backward, Anchor{Anchor::After, key}, 1, nullptr);
+    reposition(before.empty() ? std::nullopt : std::optional<Record>(before.front()));
+    eof_ = true;
+}
+
+void Cursor::ensureFresh() const
+{
+    if (master_) {
+        const int64_t masterRow = master_->hasRecord() ? master_->record().rowId() : 0;
+        if (masterRow != seenMasterRow_ || master_->db_->generation() != seenMasterGeneration_) {
+            const bool moved = masterRow != seenMasterRow_;
+            seenMasterRow_ = masterRow;
+            seenMasterGeneration_ = master_->db_->generation();
+            if (moved) {
+                std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, PageSize, &aheadExhausted_);
+                const bool exhausted = aheadExhausted_;
+                reposition(rows.empty() ? std::nullopt : std::optional<Record>(rows.front()));
+                if (!rows.empty()) {
+                    ahead_.assign(std::make_move_iterator(rows.begin() + 1), std::make_move_iterator(rows.end()));
+                    aheadExhausted_ = exhausted;
+                }
+                return;
+            }
+        }
+    }
+    if (seenGeneration_ == db_->generation())
+        return;
+    if (!hasCurrent_) {
+        std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, 1, nullptr);
+        reposition(rows.empty() ? std::nullopt : std::optional<Record>(rows.front()));
+        return;
+    }
+    const QVariantList oldKey = keyOf(current_);
+    if (std::optional<Record> again = readRow(current_.rowId(), true)) {
+        const bool wasEof = eof_, wasBof = bof_;
+        reposition(again);
+        eof_ = wasEof;
+        bof_ = wasBof;
+        return;
+    }
+    positionAfter(oldKey);
+}
+
+void Cursor::first()
+{
+    bool exhausted = false;
+    std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, PageSize, &exhausted);
+    seenMasterRow_ = master_ && master_->hasRecord() ? master_->record().rowId() : 0;
+    seenMasterGeneration_ = master_ ? master_->db_->generation() : 0;
+    reposition(rows.empty() ? std::nullopt : std::optional<Record>(rows.front()));
+    if (!rows.empty()) {
+        ahead_.assign(std::make_move_iterator(rows.begin() + 1), std::make_move_iterator(rows.end()));
+        aheadExhausted_ = exhausted;
+    }
+    bof_ = true;
+}
+
+void Cursor::last()
+{
+    std::vector<Record> rows = fetch(Direction::Backward, Anchor{}, 1, nullptr);
+    seenMasterRow_ = master_ && master_->hasRecord() ? master_->record().rowId() : 0;
+    seenMasterGeneration_ = master_ ? master_->db_->generation() : 0;
+    reposition(rows.empty() ? std::nullopt : std::optional<Record>(rows.front()));
+    aheadExhausted_ = true;
+    eof_ = true;
+}
+
+void Cursor::next()
+{
+    requireBrowse("next");
+    ensureFresh();
+    if (!hasCurrent_) {
+        eof_ = true;
+        return;
+    }
+    if (ahead_.empty() && !aheadExhausted_) {
+        bool exhausted = false;
+        std::vector<Record> rows = fetch(Direction::Forward, Anchor{Anchor::After, keyOf(current_)}, PageSize, &exhausted);
+        ahead_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        aheadExhausted_ = exhausted;
+    }
+    if (ahead_.empty()) {
+        eof_ = true;
+        return;
+    }
+    current_ = std::move(ahead_.front());
+    ahead_.pop_front();
+    eof_ = bof_ = false;
+}
+
+void Cursor::prior()
+{
+    requireBrowse("prior");
+    ensureFresh();
+    if (!hasCurrent_) {
+        bof_ = true;
+        return;
+    }
+    std::vector<Record> rows = fetch(Direction::Backward, Anchor{Anchor::After, keyOf(current_)}, 1, nullptr);
+    if (rows.empty()) {
+        bof_ = true;
+        return;
+    }
+    ahead_.push_front(std::move(current_));
+    current_ = std::move(rows.front());
+    eof_ = bof_ = false;
+}
+
+bool Cursor::eof() const
+{
+    ensureFresh();
+    return eof_ || !hasCurrent_;
+}
+
+bool Cursor::bof() const
+{
+    ensureFresh();
+    return bof_ || !hasCurrent_;
+}
+
+bool Cursor::hasRecord() const
+{
+    ensureFresh();
+    return hasCurrent_;
+}
+
+bool Cursor::isEmpty() const { return !hasRecord(); }
+
+const Record& Cursor::record() const
+{
+    if (state_ != State::Browse)
+        return buffer_;
+    ensureFresh();
+    if (!hasCurrent_)
+        throw StoreError(QStringLiteral("Tabela %1 nie ma bieżącego zapisu.").arg(table_->name));
+    return current_;
+}
+
+int Cursor::recordCount() const
+{
+    if (masterBlocks())
+        return 0;
+    if (isFiltered() || calc_) {
+        bool exhausted = false;
+        int count = 0;
+        Anchor from;
+        do {
+            std::vector<Record> rows = fetch(Direction::Forward, from, 4 * PageSize, &exhausted);
+            count += static_cast<int>(rows.size());
+            if (rows.empty())
+                break;
+            from = Anchor{Anchor::After, keyOf(rows.back())};
+        } while (!exhausted);
+        return count;
+    }
+    int count = 0;
+    for (int part : {0, 1}) {
+        Sql sql;
+        buildRestrictions(sql, Direction::Forward, Anchor{}, part);
+        if (sql.terms.contains(QStringLiteral("0")))
+            continue;
+        sqlite3_stmt* stmt = db_->statement(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(quoted(table_->name), sql.where()));
+        StatementScope scope(stmt);
+        for (size_t i = 0; i < sql.params.size(); ++i)
+            bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
+        if (sqlite3_step(stmt) != SQLITE_ROW)
+            db_->fail(QStringLiteral("Błąd odczytu tabeli %1").arg(table_->name));
+        count += sqlite3_column_int(stmt, 0);
+    }
+    return count;
+}
+
+Bookmark Cursor::bookmark() const
+{
+    return hasRecord() ? Bookmark{current_.rowId()} : Bookmark{};
+}
+
+bool Cursor::bookmarkValid(const Bookmark& mark) const
+{
+    return mark.isValid() && readRow(mark.rowId, true).has_value();
+}
+
+void Cursor::gotoBookmark(const Bookmark& mark)
+{
+    requireBrowse("gotoBookmark");
+    std::optional<Record> r = mark.isValid() ? readRow(mark.rowId, true) : std::nullopt;
+    if (!r)
+        throw StoreError(QStringLiteral("Zapamiętany zapis tabeli %1 już nie istnieje.").arg(table_->name));
+    reposition(r);
+}
+
+// ---- searching -------------------------------------------------------------------------------
+
+bool Cursor::findKey(const QVariantList& key)
+{
+    requireBrowse("findKey");
+    const QVariantList values = normalizedKey(key);
+    std::vector<Record> rows = fetch(Direction::Forward, Anchor{Anchor::AtOrAfter, values}, 1, nullptr);
+    if (!rows.empty()) {
+        const Record& r = rows.front();
+        bool equal = true;
+        for (int i = 0; i < values.size() && equal; ++i) {
+            const OrderColumn& c = order_[static_cast<size_t>(i)];
+            equal = sameValue(r.value(c.field), values[i], c.type, c.sql.contains(QLatin1String(PolishCollationName)));
+        }
+        if (equal) {
+            failedFindKey_.reset();
+            reposition(r);
+            return true;
+        }
+    }
+    failedFindKey_ = values;
+    return false;
+}
+
+void Cursor::findNearest(const QVariantList& key)
+{
+    requireBrowse("findNearest");
+    failedFindKey_.reset();
+    std::vector<Record> rows = fetch(Direction::Forward, Anchor{Anchor::AtOrAfter, normalizedKey(key)}, 1, nullptr);
+    if (rows.empty()) {
+        // Past the end: no current record on the far side, so the cursor stands at the end.
+        last();
+        return;
+    }
+    reposition(rows.front());
+}
+
+void Cursor::gotoNearest()
+{
+    if (!failedFindKey_)
+        return;
+    const QVariantList key = *failedFindKey_;
+    findNearest(key);
+}
+
+void Cursor::setRange(const QVariantList& start, const QVariantList& end)
+{
+    rangeStart_ = normalizedKey(start);
+    rangeEnd_ = normalizedKey(end);
+    first();
+}
+
+void Cursor::cancelRange()
+{
+    rangeStart_.reset();
+    rangeEnd_.reset();
+    first();
+}
+
+void Cursor::setFilter(std::function<bool(const Record&)> predicate)
+{
+    filter_ = std::move(predicate);
+    if (filtered_)
+        first();
+}
+
+void Cursor::setFiltered(bool on)
+{
+    filtered_ = on;
+    first();
+}
+
+void Cursor::setMaster(Cursor* master, const QString& masterFields)
+{
+    clearMaster();
+    masterFields_ = masterFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (masterFields_.size() >= static_cast<int>(order_.size()))
+        throw StoreError(QStringLiteral("Indeks tabeli %1 ma za mało pól do powiązania.").arg(table_->name));
+    for (const QString& f : masterFields_)
+        master->table().field(f); // throws when the master has no such field
+    master_ = master;
+    master->details_.push_back(this);
+    first();
+}
+
+void Cursor::clearMaster()
+{
+    if (!master_)
+        return;
+    auto& list = master_->details_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    master_ = nullptr;
+    masterFields_.clear();
+}
+
+void Cursor::setCalcFields(std::function<void(Record&)> compute)
+{
+    calc_ = std::move(compute);
+    if (hasCurrent_ && calc_)
+        calc_(current_);
+    for (Record& r : ahead_)
+        if (calc_)
+            calc_(r);
+}
+
+// ---- changing --------------------------------------------------------------------------------
+
+void Cursor::requireBrowse(const char* what) const
+{
+    if (state_ != State::Browse)
+        throw StoreError(QStringLiteral("Tabela %1: najpierw zapisz lub anuluj zmieniany zapis (%2).")
+                             .arg(table_->name, QLatin1String(what)));
+}
+
+void Cursor::append()
+{
+    requireBrowse("append");
+    buffer_ = Record(table_);
+    if (master_ && master_->hasRecord()) {
+        const QVariantList values = masterValues();
+        for (int i = 0; i < values.size(); ++i)
+            buffer_.setValue(order_[static_cast<size_t>(i)].field, values[i]);
+    }
+    state_ = State::Insert;
+}
+
+void Cursor::edit()
+{
+    requireBrowse("edit");
+    ensureFresh();
+    if (!hasCurrent_)
+        throw StoreError(QStringLiteral("Tabela %1 nie ma zapisu do zmiany.").arg(table_->name));
+    buffer_ = current_;
+    state_ = State::Edit;
+}
+
+Record& Cursor::buffer()
+{
+    if (state_ == State::Browse)
+        throw StoreError(QStringLiteral("Tabela %1: zapis nie jest zmieniany.").arg(table_->name));
+    return buffer_;
+}
+
+void Cursor::post()
+{
+    if (state_ == State::Browse)
+        return;
+    const QString sp = QStringLiteral("post");
+    db_->savepoint(sp);
+    int64_t rowId = buffer_.rowId();
+    try {
+        std::vector<int> fields;
+        for (size_t f = 0; f < table_->fields.size(); ++f) {
+            const FieldDef& def = table_->fields[f];
+            if (def.type == FieldType::AutoInc) {
+                if (state_ == State::Insert)
+                    buffer_.setValue(static_cast<int>(f), db_->nextAutoInc(*table_));
+                else
+                    continue; // assigned once, never changed
+            }
+            if (def.type == FieldType::String && def.width > 0) {
+                const QString text = buffer_.value(static_cast<int>(f)).toString();
+                if (text.size() > def.width)
+                    buffer_.setValue(static_cast<int>(f), text.left(def.width));
+            }
+            fields.push_back(static_cast<int>(f));
+        }
+        QStringList names, marks;
+        for (int f : fields) {
+            names << quoted(table_->fields[static_cast<size_t>(f)].name);
+            marks << QLatin1Char('?') + QString::number(marks.size() + 1);
+        }
+        QString text;
+        if (state_ == State::Insert) {
+            text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(quoted(table_->name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        } else {
+            QStringList sets;
+            for (int i = 0; i < names.size(); ++i)
+                sets << names[i] + QLatin1String(" = ") + marks[i];
+            text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                       .arg(quoted(table_->name), sets.join(QLatin1Char(',')))
+                       .arg(fields.size() + 1);
+        }
+        sqlite3_stmt* stmt = db_->statement(text);
+        {
+            StatementScope scope(stmt);
+            for (size_t i = 0; i < fields.size(); ++i)
+                bindField(stmt, static_cast<int>(i) + 1, table_->fields[static_cast<size_t>(fields[i])].type,
+                          buffer_.value(fields[i]));
+            if (state_ == State::Edit)
+                sqlite3_bind_int64(stmt, static_cast<int>(fields.size()) + 1, rowId);
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_CONSTRAINT_UNIQUE || rc == SQLITE_CONSTRAINT_PRIMARYKEY)
+                throw StoreError(QStringLiteral("W tabeli %1 jest już zapis o takim kluczu.").arg(table_->name));
+            if (rc != SQLITE_DONE)
+                db_->fail(QStringLiteral("Nie można zapisać do tabeli %1").arg(table_->name));
+        }
+        if (state_ == State::Insert)
+            rowId = sqlite3_last_insert_rowid(db_->handle());
+        db_->release(sp);
+    } catch (...) {
+        db_->rollbackTo(sp);
+        throw;
+    }
+    db_->changed();
+    state_ = State::Browse;
+    // The cursor stands on the written record, even when it falls outside the range or filter.
+    std::optional<Record> written = readRow(rowId, true);
+    if (!written)
+        written = readRow(rowId, false);
+    reposition(written);
+}
+
+void Cursor::cancel()
+{
+    state_ = State::Browse;
+    buffer_ = Record();
+}
+
+void Cursor::remove()
+{
+    requireBrowse("remove");
+    ensureFresh();
+    if (!hasCurrent_)
+        throw StoreError(QStringLiteral("Tabela %1 nie ma zapisu do usunięcia.").arg(table_->name));
+    const QVariantList key = keyOf(current_);
+    sqlite3_stmt* stmt = db_->statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(table_->name)));
+    {
+        StatementScope scope(stmt);
+        sqlite3_bind_int64(stmt, 1, current_.rowId());
+        if (sqlite3_step(stmt) != SQLITE_DONE)
+            db_->fail(QStringLiteral("Nie można usunąć zapisu z tabeli %1").arg(table_->name));
+    }
+    db_->changed();
+    positionAfter(key);
+}
+
+void Cursor::emptyTable()
+{
+    requireBrowse("emptyTable");
+    if (access_ != Access::Exclusive)
+        throw StoreError(QStringLiteral("Tabelę %1 można opróżnić tylko po otwarciu jej na wyłączność.").arg(table_->name));
+    db_->exec(QStringLiteral("DELETE FROM %1").arg(quoted(table_->name)));
+    db_->changed();
+    reposition(std::nullopt);
+}
+
+// ---- blobs -----------------------------------------------------------------------------------
+
+void Cursor::loadBlobFromFile(const QString& field, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw StoreError(QStringLiteral("Nie można odczytać pliku %1.").arg(path));
+    buffer().setValue(field, file.readAll());
+}
+
+void Cursor::saveBlobToFile(const QString& field, const QString& path) const
+{
+    QFile file(path);
+    const QByteArray bytes = record().blob(field);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+        throw StoreError(QStringLiteral("Nie można zapisać pliku %1.").arg(path));
+}
+
+qint64 Cursor::blobSize(const QString& field) const { return record().blob(field).size(); }
+
+} // namespace store

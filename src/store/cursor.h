@@ -1,0 +1,168 @@
+#pragma once
+// A cursor over one table: an order (the primary index, a named index or a field list), a current
+// record, and the restrictions a window puts on what it sees (a range of keys, a filter, a master
+// record). Records are read from the database page by page as the cursor moves, so a cursor is
+// as quick at the end of a large table as at its start, and every change made through any cursor
+// of the same database is seen by all of them at once.
+//
+// Writes go through at once: a post or a delete is on disk when it returns, unless a unit of work
+// is open, in which case it is on disk when the unit of work commits.
+
+#include "store/database.h"
+#include "store/record.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace store {
+
+struct Bookmark {
+    int64_t rowId = 0;
+    bool isValid() const { return rowId != 0; }
+};
+
+class Cursor {
+public:
+    enum class State { Browse, Edit, Insert };
+    enum class Access { Shared, Exclusive };
+
+    // Opens a table of the database by name (letter case ignored, ".db" allowed), positioned on
+    // its first record in primary order. Throws StoreError for an unknown or missing table or one
+    // that is held exclusively elsewhere (or, for Exclusive, held at all elsewhere).
+    Cursor(std::shared_ptr<Database> db, const QString& tableName, Access access = Access::Shared);
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    const TableDef& table() const { return *table_; }
+    Database& database() const { return *db_; }
+    const std::shared_ptr<Database>& databasePtr() const { return db_; }
+
+    // Order. Each resets a range and moves to the first record.
+    void setPrimaryIndex();
+    void setIndex(const QString& indexName); // a named index of the catalogue; "" = primary
+    // An order by fields ("Numer_Dok;DataKsieg"): the catalogue index with those leading fields
+    // when there is one (with its letter-case rule), otherwise those fields as they compare.
+    void setIndexFields(const QString& fieldList);
+    QString indexName() const { return indexName_; }
+    QStringList indexFields() const; // the order's fields, without the record number
+
+    // Moving.
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool eof() const;   // after next() past the last record, after last(), or when empty
+    bool bof() const;   // after prior() before the first record, after first(), or when empty
+    bool isEmpty() const;
+    bool hasRecord() const;
+    const Record& record() const; // the current record, or the edit buffer while editing
+    int recordCount() const;      // records the cursor can see (range, master, filter)
+
+    Bookmark bookmark() const;
+    bool bookmarkValid(const Bookmark& mark) const;
+    void gotoBookmark(const Bookmark& mark); // throws when the record is gone
+
+    // Searching on the leading fields of the current order.
+    bool findKey(const QVariantList& key);    // exact; the position stays when not found
+    void findNearest(const QVariantList& key); // first record >= key, or eof
+    void gotoNearest();                        // after a failed findKey: where findNearest would go
+
+    // Range on the leading fields of the current order: start <= key <= end, compared field by
+    // field over as many fields as each bound gives.
+    void setRange(const QVariantList& start, const QVariantList& end);
+    void cancelRange();
+
+    // Filter: while filtered, only records for which the predicate is true are seen.
+    void setFilter(std::function<bool(const Record&)> predicate);
+    void setFiltered(bool on);
+    bool isFiltered() const { return filtered_ && filter_ != nullptr; }
+
+    // Master-detail: this cursor sees only records whose leading order fields equal the named
+    // fields of the master's current record, and follows the master as it moves.
+    void setMaster(Cursor* master, const QString& masterFields);
+    void clearMaster();
+
+    // Calculated fields, computed each time a record is read.
+    void setCalcFields(std::function<void(Record&)> compute);
+
+    // Changing.
+    State state() const { return state_; }
+    void append();               // a new empty record (master link fields filled in)
+    void edit();                 // the current record
+    Record& buffer();            // the record being appended or edited
+    void post();                 // writes it; the cursor moves to it
+    void cancel();
+    void remove();               // deletes the current record; moves to the next (or prior)
+    void emptyTable();           // deletes every record; needs exclusive access
+
+    // Blobs of the edit buffer / the current record.
+    void loadBlobFromFile(const QString& field, const QString& path);
+    void saveBlobToFile(const QString& field, const QString& path) const;
+    qint64 blobSize(const QString& field) const;
+
+private:
+    struct OrderColumn {
+        int field;       // field position; -1 for the record number
+        FieldType type;
+        QString sql;     // column expression with its collation
+    };
+    enum class Direction { Forward, Backward };
+    struct Anchor {
+        enum Kind { Start, After, AtOrAfter } kind = Start;
+        QVariantList key; // After: the full key with the record number; AtOrAfter: leading values
+    };
+    struct Sql;
+
+    void setOrder(const std::vector<int>& fields, bool caseInsensitive, const QString& name);
+    QVariantList keyOf(const Record& record) const;
+    QVariantList normalizedKey(const QVariantList& key) const;
+    std::vector<Record> fetch(Direction dir, const Anchor& anchor, int wanted, bool* exhausted) const;
+    std::vector<Record> fetchRaw(Direction dir, const Anchor& anchor, int limit, const QString& extra,
+                                 const QVariantList& extraParams) const;
+    std::optional<Record> readRow(int64_t rowId, bool applyRestrictions) const;
+    void buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part) const;
+    bool masterBlocks() const;
+    QVariantList masterValues() const;
+    void ensureFresh() const;
+    void reposition(const std::optional<Record>& at) const;
+    void positionAfter(const QVariantList& key) const;
+    void requireBrowse(const char* what) const;
+
+    std::shared_ptr<Database> db_;
+    const TableDef* table_;
+    Access access_;
+    QString selectList_;
+
+    std::vector<OrderColumn> order_;
+    QString indexName_;
+    std::optional<QVariantList> rangeStart_, rangeEnd_;
+    std::function<bool(const Record&)> filter_;
+    bool filtered_ = false;
+    std::function<void(Record&)> calc_;
+    Cursor* master_ = nullptr;
+    QStringList masterFields_;
+    std::vector<Cursor*> details_;
+
+    // Position, refreshed lazily when the database has changed since it was read.
+    mutable Record current_;
+    mutable bool hasCurrent_ = false;
+    mutable bool eof_ = true;
+    mutable bool bof_ = true;
+    mutable std::deque<Record> ahead_;
+    mutable bool aheadExhausted_ = false;
+    mutable uint64_t seenGeneration_ = 0;
+    mutable int64_t seenMasterRow_ = 0;
+    mutable uint64_t seenMasterGeneration_ = 0;
+    std::optional<QVariantList> failedFindKey_;
+
+    State state_ = State::Browse;
+    Record buffer_;
+};
+
+} // namespace store

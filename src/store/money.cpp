@@ -1,0 +1,115 @@
+#include "store/money.h"
+
+#include <cstdlib>
+
+namespace {
+// Products of an amount and a rate need more than 64 bits before they are divided back.
+__extension__ typedef __int128 Wide;
+} // namespace
+
+int64_t divideRounded(int64_t a, int64_t b, Rounding rounding)
+{
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    int64_t q = a / b; // toward zero
+    const int64_t r = a % b;
+    if (r == 0 || rounding == Rounding::TowardZero)
+        return q;
+    const int64_t twice = 2 * (r < 0 ? -r : r);
+    const int64_t away = a < 0 ? -1 : 1;
+    if (twice > b)
+        return q + away;
+    if (twice < b)
+        return q;
+    if (rounding == Rounding::HalfAwayFromZero)
+        return q + away;
+    return (q % 2 == 0) ? q : q + away; // half to even
+}
+
+Money Money::dividedBy(int64_t divisor, Rounding rounding) const
+{
+    return Money(divideRounded(units_, divisor, rounding));
+}
+
+Money Money::scaled(int64_t numerator, int64_t denominator, Rounding rounding) const
+{
+    const Wide product = static_cast<Wide>(units_) * numerator;
+    Wide q = product / denominator;
+    const Wide r = product % denominator;
+    if (r != 0 && rounding != Rounding::TowardZero) {
+        const Wide absR = r < 0 ? -r : r;
+        const Wide absD = denominator < 0 ? -static_cast<Wide>(denominator) : denominator;
+        const bool negative = (product < 0) != (denominator < 0);
+        const Wide away = negative ? -1 : 1;
+        if (2 * absR > absD)
+            q += away;
+        else if (2 * absR == absD) {
+            if (rounding == Rounding::HalfAwayFromZero || q % 2 != 0)
+                q += away;
+        }
+    }
+    return Money(static_cast<int64_t>(q));
+}
+
+Money Money::roundedTo(int64_t stepUnits, Rounding rounding) const
+{
+    return Money(divideRounded(units_, stepUnits, rounding) * stepUnits);
+}
+
+std::optional<Money> Money::parse(const QString& input)
+{
+    QString text = input.trimmed();
+    text.remove(QLatin1Char(' '));
+    text.remove(QChar(0x00A0)); // no-break space used as a thousands separator
+    if (text.isEmpty())
+        return std::nullopt;
+    bool negative = false;
+    int pos = 0;
+    if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')) {
+        negative = text[0] == QLatin1Char('-');
+        pos = 1;
+    }
+    Wide whole = 0;
+    int wholeDigits = 0;
+    while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128) {
+        whole = whole * 10 + (text[pos].unicode() - '0');
+        if (whole > (static_cast<Wide>(1) << 62))
+            return std::nullopt;
+        ++pos;
+        ++wholeDigits;
+    }
+    int64_t fraction = 0;
+    int fractionDigits = 0;
+    bool roundUp = false;
+    if (pos < text.size() && (text[pos] == QLatin1Char('.') || text[pos] == QLatin1Char(','))) {
+        ++pos;
+        while (pos < text.size() && text[pos].isDigit() && text[pos].unicode() < 128) {
+            const int digit = text[pos].unicode() - '0';
+            if (fractionDigits < 4)
+                fraction = fraction * 10 + digit;
+            else if (fractionDigits == 4)
+                roundUp = digit >= 5;
+            ++fractionDigits;
+            ++pos;
+        }
+    }
+    if (pos != text.size() || (wholeDigits == 0 && fractionDigits == 0))
+        return std::nullopt;
+    for (int i = fractionDigits; i < 4; ++i)
+        fraction *= 10;
+    Wide units = whole * UnitsPerZloty + fraction + (roundUp ? 1 : 0);
+    if (units > INT64_MAX)
+        return std::nullopt;
+    return Money(negative ? -static_cast<int64_t>(units) : static_cast<int64_t>(units));
+}
+
+QString Money::toDecimalString() const
+{
+    const bool negative = units_ < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(units_) : static_cast<uint64_t>(units_);
+    QString text = QString::number(magnitude / UnitsPerZloty) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(magnitude % UnitsPerZloty, 4, 10, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + text : text;
+}

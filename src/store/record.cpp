@@ -1,0 +1,170 @@
+#include "store/record.h"
+
+#include "store/store_error.h"
+
+namespace store {
+
+Record::Record(const TableDef* table) : table_(table), values_(table->fields.size()) {}
+
+int Record::requireField(const QString& name) const
+{
+    const int i = table_ ? table_->fieldIndex(name) : -1;
+    if (i < 0)
+        throw StoreError(QStringLiteral("Tabela %1 nie ma pola %2.")
+                             .arg(table_ ? table_->name : QStringLiteral("?"), name));
+    return i;
+}
+
+QVariant Record::value(const QString& name) const
+{
+    const int i = table_ ? table_->fieldIndex(name) : -1;
+    if (i >= 0)
+        return values_[static_cast<size_t>(i)];
+    for (const auto& [calcName, v] : calculated_)
+        if (calcName.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    requireField(name);
+    return {};
+}
+
+QString Record::text(const QString& name) const
+{
+    const QVariant v = value(name);
+    return v.isNull() ? QString() : v.toString();
+}
+
+Money Record::money(const QString& name) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return Money();
+    if (v.canConvert<Money>() && v.metaType() == QMetaType::fromType<Money>())
+        return v.value<Money>();
+    throw StoreError(QStringLiteral("Pole %1 nie jest kwotą.").arg(name));
+}
+
+QDate Record::date(const QString& name) const { return value(name).toDate(); }
+QDateTime Record::dateTime(const QString& name) const { return value(name).toDateTime(); }
+QTime Record::time(const QString& name) const { return value(name).toTime(); }
+int Record::integer(const QString& name) const { return value(name).toInt(); }
+bool Record::boolean(const QString& name) const { return value(name).toBool(); }
+double Record::real(const QString& name) const { return value(name).toDouble(); }
+QByteArray Record::blob(const QString& name) const { return value(name).toByteArray(); }
+
+void Record::setValue(int field, const QVariant& v)
+{
+    values_[static_cast<size_t>(field)] = convert(table_->fields[static_cast<size_t>(field)], v);
+}
+
+void Record::setValue(const QString& name, const QVariant& v)
+{
+    setValue(requireField(name), v);
+}
+
+void Record::clear()
+{
+    for (QVariant& v : values_)
+        v = QVariant();
+    calculated_.clear();
+    rowId_ = 0;
+}
+
+void Record::setCalculated(const QString& name, const QVariant& v)
+{
+    for (auto& [calcName, old] : calculated_)
+        if (calcName.compare(name, Qt::CaseInsensitive) == 0) {
+            old = v;
+            return;
+        }
+    calculated_.emplace_back(name, v);
+}
+
+namespace {
+
+[[noreturn]] void badValue(const FieldDef& field, const QVariant& v)
+{
+    throw StoreError(QStringLiteral("Niepoprawna wartość \"%1\" pola %2.").arg(v.toString(), field.name));
+}
+
+} // namespace
+
+QVariant Record::convert(const FieldDef& field, const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return {};
+    const bool isText = v.metaType() == QMetaType::fromType<QString>();
+    if (isText && v.toString().isEmpty() && field.type != FieldType::String && field.type != FieldType::Memo)
+        return {};
+    switch (field.type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return v.toString();
+    case FieldType::Date: {
+        QDate d = v.metaType() == QMetaType::fromType<QDate>() ? v.toDate()
+                  : isText ? QDate::fromString(v.toString(), Qt::ISODate)
+                           : v.toDate();
+        if (!d.isValid()) {
+            if (v.metaType() == QMetaType::fromType<QDate>())
+                return {};
+            badValue(field, v);
+        }
+        return d;
+    }
+    case FieldType::DateTime: {
+        QDateTime d = isText ? QDateTime::fromString(v.toString(), Qt::ISODateWithMs) : v.toDateTime();
+        if (!d.isValid())
+            badValue(field, v);
+        return d;
+    }
+    case FieldType::Time: {
+        QTime t = isText ? QTime::fromString(v.toString(), Qt::ISODateWithMs) : v.toTime();
+        if (!t.isValid())
+            badValue(field, v);
+        return t;
+    }
+    case FieldType::Money: {
+        if (v.metaType() == QMetaType::fromType<Money>())
+            return v;
+        if (isText) {
+            if (auto m = Money::parse(v.toString()))
+                return QVariant::fromValue(*m);
+            badValue(field, v);
+        }
+        badValue(field, v); // amounts come as Money or as decimal text, never as a number
+    }
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc: {
+        bool ok = false;
+        const qlonglong n = isText ? v.toString().trimmed().toLongLong(&ok) : v.toLongLong(&ok);
+        const qlonglong limit = field.type == FieldType::SmallInt ? 32767 : 2147483647;
+        if (!ok || n > limit || n < -limit - 1)
+            badValue(field, v);
+        return static_cast<int>(n);
+    }
+    case FieldType::Boolean: {
+        if (isText) {
+            const QString t = v.toString().trimmed().toLower();
+            if (t == QLatin1String("true") || t == QLatin1String("1"))
+                return true;
+            if (t == QLatin1String("false") || t == QLatin1String("0"))
+                return false;
+            badValue(field, v);
+        }
+        return v.toBool();
+    }
+    case FieldType::Float: {
+        bool ok = false;
+        const double d = isText ? v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok)
+                                : v.toDouble(&ok);
+        if (!ok)
+            badValue(field, v);
+        return d;
+    }
+    case FieldType::Blob:
+        return v.toByteArray();
+    }
+    return {};
+}
+
+} // namespace store

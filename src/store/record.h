@@ -1,0 +1,78 @@
+#pragma once
+// One record of a table: its values in field order, read from or about to be written to the
+// store. Empty values are null. Money values are `Money`, dates `QDate`, date-times `QDateTime`,
+// times `QTime`, booleans `bool`, integers `int`, floats `double`, text and memos `QString`,
+// blobs `QByteArray`.
+
+#include "store/money.h"
+#include "store/schema.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+namespace store {
+
+class Record {
+public:
+    Record() = default;
+    explicit Record(const TableDef* table);
+
+    const TableDef& table() const { return *table_; }
+    bool isValid() const { return table_ != nullptr; }
+    int64_t rowId() const { return rowId_; }
+    void setRowId(int64_t id) { rowId_ = id; }
+
+    // Stored fields by position or name (letter case ignored); then calculated fields by name.
+    const QVariant& value(int field) const { return values_[static_cast<size_t>(field)]; }
+    QVariant value(const QString& name) const;
+    bool isNull(const QString& name) const { return value(name).isNull(); }
+
+    QString text(const QString& name) const;      // "" when empty
+    Money money(const QString& name) const;       // 0 when empty
+    QDate date(const QString& name) const;        // invalid when empty
+    QDateTime dateTime(const QString& name) const;
+    QTime time(const QString& name) const;
+    int integer(const QString& name) const;       // 0 when empty
+    bool boolean(const QString& name) const;      // false when empty
+    double real(const QString& name) const;       // 0 when empty
+    QByteArray blob(const QString& name) const;
+
+    // Sets a stored field, converting the value to the field's type; a null or empty value
+    // (empty text for a date, an invalid date) empties the field. Throws StoreError when the
+    // value cannot be converted.
+    void setValue(int field, const QVariant& value);
+    void setValue(const QString& name, const QVariant& value);
+    void setText(const QString& name, const QString& v) { setValue(name, v); }
+    void setMoney(const QString& name, Money v) { setValue(name, QVariant::fromValue(v)); }
+    void setDate(const QString& name, const QDate& v) { setValue(name, v); }
+    void setInteger(const QString& name, int v) { setValue(name, v); }
+    void setBoolean(const QString& name, bool v) { setValue(name, v); }
+    void setNull(const QString& name) { setValue(name, QVariant()); }
+    void clear();
+    // Stores a value already in the field's representation (as read from the database).
+    void setStored(int field, QVariant value) { values_[static_cast<size_t>(field)] = std::move(value); }
+
+    // Calculated fields: values a window or operation computes each time the record is read.
+    void setCalculated(const QString& name, const QVariant& value);
+
+    // Converts a value to the representation of a field type (see the header comment).
+    static QVariant convert(const FieldDef& field, const QVariant& value);
+
+private:
+    int requireField(const QString& name) const;
+
+    const TableDef* table_ = nullptr;
+    int64_t rowId_ = 0;
+    std::vector<QVariant> values_;
+    std::vector<std::pair<QString, QVariant>> calculated_;
+};
+
+} // namespace store
+
+Q_DECLARE_METATYPE(Money)

@@ -1,0 +1,72 @@
+#include "store/schema.h"
+
+#include "store/store_error.h"
+
+namespace store {
+
+QStringList IndexDef::fieldList() const
+{
+    return fields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+int TableDef::fieldIndex(const QString& fieldName) const
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const FieldDef& TableDef::field(const QString& fieldName) const
+{
+    const int i = fieldIndex(fieldName);
+    if (i < 0)
+        throw StoreError(QStringLiteral("Tabela %1 nie ma pola %2.").arg(name, fieldName));
+    return fields[static_cast<size_t>(i)];
+}
+
+const IndexDef* TableDef::primaryIndex() const
+{
+    for (const IndexDef& ix : indexes)
+        if (ix.isPrimary())
+            return &ix;
+    return nullptr;
+}
+
+const IndexDef* TableDef::index(const QString& indexName) const
+{
+    for (const IndexDef& ix : indexes)
+        if (!ix.isPrimary() && ix.name.compare(indexName, Qt::CaseInsensitive) == 0)
+            return &ix;
+    return nullptr;
+}
+
+int TableDef::autoIncField() const
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].type == FieldType::AutoInc)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const TableDef* findTable(const QString& name)
+{
+    QString plain = name.trimmed();
+    if (plain.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        plain.chop(3);
+    for (const TableDef& t : schemaCatalogue())
+        if (t.name.compare(plain, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+std::vector<const TableDef*> tablesOf(Scope scope)
+{
+    std::vector<const TableDef*> result;
+    for (const TableDef& t : schemaCatalogue())
+        if (t.scope == scope)
+            result.push_back(&t);
+    return result;
+}
+
+} // namespace store

@@ -1,0 +1,17 @@
+#pragma once
+// How a field's value is kept in SQLite: money as integer ten-thousandths, dates and times as
+// ISO text, booleans as 0/1, empty values as NULL.
+
+#include "store/schema.h"
+
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace store {
+
+void bindField(sqlite3_stmt* stmt, int position, FieldType type, const QVariant& value);
+QVariant readField(sqlite3_stmt* stmt, int column, FieldType type);
+const char* sqlColumnType(FieldType type);
+
+} // namespace store

@@ -1,0 +1,114 @@
+#include "store/table_locks.h"
+
+#include "store/store_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace store {
+
+namespace {
+
+struct TableHold {
+    int shared = 0;
+    bool exclusive = false;
+};
+
+struct LockFile {
+    int fd = -1;
+    QHash<QString, TableHold> tables; // by lower-case table name
+};
+
+QHash<QString, LockFile>& lockFiles()
+{
+    static QHash<QString, LockFile> files;
+    return files;
+}
+
+// A stable byte position per table name, the same in every program version.
+off_t lockByte(const QString& table)
+{
+    uint32_t hash = 2166136261u;
+    for (char c : table.toLower().toUtf8()) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    return static_cast<off_t>(hash % (1u << 20));
+}
+
+bool setLock(int fd, short type, off_t byte)
+{
+    if (fd < 0)
+        return true;
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = byte;
+    lock.l_len = 1;
+    return fcntl(fd, F_SETLK, &lock) == 0;
+}
+
+LockFile& lockFileFor(const QString& databasePath)
+{
+    const QString key = QFileInfo(databasePath).absoluteFilePath();
+    LockFile& file = lockFiles()[key];
+    if (file.fd < 0) {
+        // Without a lock file (a read-only folder) only this program's own holds are kept.
+        file.fd = ::open(QFile::encodeName(key + QStringLiteral(".lck")).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    }
+    return file;
+}
+
+} // namespace
+
+void TableLocks::acquire(const QString& databasePath, const QString& table, bool exclusive)
+{
+    LockFile& file = lockFileFor(databasePath);
+    TableHold& hold = file.tables[table.toLower()];
+    const off_t byte = lockByte(table);
+    if (hold.exclusive)
+        throw StoreError(QStringLiteral("Tabela %1 jest zajęta przez porządkowanie zbiorów.").arg(table));
+    if (exclusive) {
+        if (hold.shared > 0)
+            throw StoreError(QStringLiteral("Tabela %1 jest otwarta w innym oknie programu. "
+                                            "Zamknij to okno i spróbuj ponownie.")
+                                 .arg(table));
+        if (!setLock(file.fd, F_WRLCK, byte))
+            throw StoreError(QStringLiteral("Tabela %1 jest używana przez inny uruchomiony program "
+                                            "Kalvox-Księga. Zakończ go i spróbuj ponownie.")
+                                 .arg(table));
+        hold.exclusive = true;
+        return;
+    }
+    if (hold.shared == 0 && !setLock(file.fd, F_RDLCK, byte))
+        throw StoreError(QStringLiteral("Tabela %1 jest zajęta przez porządkowanie zbiorów w innym "
+                                        "uruchomionym programie Kalvox-Księga.")
+                             .arg(table));
+    ++hold.shared;
+}
+
+void TableLocks::release(const QString& databasePath, const QString& table, bool exclusive)
+{
+    LockFile& file = lockFileFor(databasePath);
+    TableHold& hold = file.tables[table.toLower()];
+    if (exclusive)
+        hold.exclusive = false;
+    else if (hold.shared > 0)
+        --hold.shared;
+    if (!hold.exclusive && hold.shared == 0)
+        setLock(file.fd, F_UNLCK, lockByte(table));
+}
+
+int TableLocks::holders(const QString& databasePath, const QString& table)
+{
+    const LockFile& file = lockFileFor(databasePath);
+    const TableHold hold = file.tables.value(table.toLower());
+    return hold.shared + (hold.exclusive ? 1 : 0);
+}
+
+} // namespace store

@@ -1,0 +1,83 @@
+#include "store/template_folder.h"
+
+#include "store/database.h"
+#include "store/schema.h"
+#include "store/store_error.h"
+#include "store/table_store.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace store {
+
+namespace {
+
+void ensureDatabase(const QString& path, Scope scope)
+{
+    Database::open(path, Database::Mode::CreateIfMissing)->ensureSchema(scope);
+}
+
+// Files of the template that belong in a company folder: not the store's lock and journal files.
+QStringList templateFiles(const QString& templateFolder)
+{
+    QStringList files;
+    for (const QString& name : QDir(templateFolder).entryList(QDir::Files))
+        if (!name.endsWith(QLatin1String(".lck")) && !name.endsWith(QLatin1String("-journal"))
+            && !name.endsWith(QLatin1String(".new")))
+            files << name;
+    return files;
+}
+
+} // namespace
+
+void ensureProgramDatabases(const QString& programFolder, const QString& archiveFolder)
+{
+    QDir().mkpath(archiveFolder);
+    ensureDatabase(QDir(programFolder).filePath(databaseFileName(Alias::RORODIRO)), Scope::Program);
+    ensureDatabase(QDir(programFolder).filePath(databaseFileName(Alias::BAZYTAB)), Scope::Tab);
+    ensureDatabase(QDir(archiveFolder).filePath(databaseFileName(Alias::BAZYARCH)), Scope::Archive);
+}
+
+void ensureTemplate(const QString& templateFolder)
+{
+    if (!QDir().mkpath(templateFolder))
+        throw StoreError(QStringLiteral("Nie można założyć folderu wzorcowego %1.").arg(templateFolder));
+    const QString path = QDir(templateFolder).filePath(databaseFileName(Alias::RORODIROPUSTE));
+    bool current = false;
+    if (QFile::exists(path))
+        current = Database::open(path, Database::Mode::OpenExisting)->storedSchemaVersion() >= schemaVersion();
+    if (current) {
+        ensureDatabase(path, Scope::Company);
+        return;
+    }
+    // Built aside and moved into place, so the template is never seen half made.
+    const QString fresh = path + QStringLiteral(".new");
+    QFile::remove(fresh);
+    ensureDatabase(fresh, Scope::Company);
+    QFile::remove(path);
+    if (!QFile::rename(fresh, path))
+        throw StoreError(QStringLiteral("Nie można zapisać wzorca firmy %1.").arg(path));
+}
+
+void fillCompanyFolder(const QString& templateFolder, const QString& companyFolder)
+{
+    for (const QString& name : templateFiles(templateFolder)) {
+        const QString target = QDir(companyFolder).filePath(name);
+        QFile::remove(target);
+        QFile::copy(QDir(templateFolder).filePath(name), target);
+    }
+}
+
+void completeCompanyFolder(const QString& templateFolder, const QString& companyFolder)
+{
+    for (const QString& name : templateFiles(templateFolder)) {
+        const QString target = QDir(companyFolder).filePath(name);
+        if (!QFile::exists(target))
+            QFile::copy(QDir(templateFolder).filePath(name), target);
+    }
+    const QString db = QDir(companyFolder).filePath(databaseFileName(Alias::RORODIROFIRMA));
+    if (QFile::exists(db))
+        Database::open(db, Database::Mode::OpenExisting)->ensureSchema(Scope::Company);
+}
+
+} // namespace store
