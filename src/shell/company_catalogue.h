@@ -1,0 +1,76 @@
+#pragma once
+// The company catalogue `ksiegi`: adding a company with its folder, changing its symbol and
+// description, deleting it with its folder, and choosing it to work on. Records are named by
+// their company number `NumFir`, which the store gives once and never again.
+
+#include "store/record.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace shell {
+
+class Program;
+
+// A refusal with the message box the window shows for it.
+class CatalogueRefusal : public std::runtime_error {
+public:
+    enum class Kind { Error, Warning, Information };
+    CatalogueRefusal(Kind kind, const QString& caption, const QString& message)
+        : std::runtime_error(message.toStdString()), kind_(kind), caption_(caption), message_(message) {}
+    Kind kind() const { return kind_; }
+    const QString& caption() const { return caption_; }
+    const QString& message() const { return message_; }
+
+private:
+    Kind kind_;
+    QString caption_, message_;
+};
+
+inline const QString DeleteCompanyQuestion = QStringLiteral("Usunąć wybraną firmę ?");
+
+class CompanyCatalogue {
+public:
+    explicit CompanyCatalogue(Program& program);
+
+    // Every record in primary order (symbol, then number).
+    std::vector<store::Record> list() const;
+    std::optional<store::Record> find(int numFir) const;
+    std::optional<store::Record> findBySymbol(const QString& symbol) const; // the first with that symbol
+
+    // "Dopisanie firmy": a new folder filled from the template, a record "FIRMA" + (largest
+    // number + 1) with "Opis firmy"; the company alias points at the new folder. Returns the new
+    // record's number. Refused with "Błąd" when the folder cannot be made.
+    int add(const QDateTime& now = QDateTime::currentDateTime());
+
+    // "Zapamiętaj": the symbol in capitals; both cut to their widths.
+    void modify(int numFir, const QString& symbol, const QString& description);
+
+    // "Usunięcie firmy". `confirm` is asked the delete question and answers yes or no. Returns
+    // true when the record was deleted. Refusals carry the warnings of the catalogue.
+    bool remove(int numFir, const std::function<bool(const QString&)>& confirm);
+
+    // "&Wybierz": opens the company (see Program::openCompany).
+    void choose(int numFir);
+
+    // "&Nie wybieraj": the open company, if any, stays open on its own folder.
+    void leaveWithoutChoosing();
+
+    bool isEmpty() const;
+
+    // The folder name of a company added at this moment: "ZUROVAV_" + days since 30 December
+    // 1899 with the time of day as the fraction, shortest form up to 15 significant digits.
+    static QString folderNameFor(const QDateTime& moment, QChar decimalPoint);
+
+private:
+    store::Record require(int numFir) const;
+
+    Program& program_;
+};
+
+} // namespace shell

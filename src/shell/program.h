@@ -1,0 +1,55 @@
+#pragma once
+// The running program without its windows: its folders, the table store with its aliases, the
+// program-wide lists and the process-wide state. The desktop program and the command line both
+// start one.
+
+#include "shell/program_lists.h"
+#include "shell/program_state.h"
+#include "store/table_store.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace shell {
+
+class Program {
+public:
+    // Fixes the folders on the given program folder, creates or completes the program-wide
+    // databases and the template, points the aliases and builds the lists. The working year
+    // starts as the current year until the program parameters give it.
+    explicit Program(const QString& programFolder);
+
+    const QString& ProgramFolder() const { return programFolder_; }
+    const QString& TemplateFolder() const { return templateFolder_; }
+    const QString& ArchiveFolder() const { return archiveFolder_; }
+    QString companyFolderPath(const QString& folderName) const;
+
+    store::TableStore& tables() { return store_; }
+    ProgramState& state() { return state_; }
+    const ProgramState& state() const { return state_; }
+    ProgramLists& lists() { return lists_; }
+
+    // Points the company alias at a folder (an empty path leaves it unconnected).
+    void pointCompanyAlias(const QString& folder);
+
+    // Makes the company with this catalogue record the open one: state, folder completed from the
+    // template, alias, company data, January. Throws StoreError when the folder cannot be used.
+    void openCompany(const QString& symbol, const QString& description, const QString& folderName);
+    // Closing a company: the state goes back to "no company"; the alias stays where it was.
+    void closeCompany();
+
+    // Set by whoever loads the open company's data; run each time a company is opened, before the
+    // main window recomputes its screen.
+    std::function<void(Program&)> loadCompanyData;
+    // Told after a company has been closed (by the menu or by deleting it).
+    std::function<void()> companyClosed;
+
+private:
+    QString programFolder_, templateFolder_, archiveFolder_;
+    store::TableStore store_;
+    ProgramState state_;
+    ProgramLists lists_;
+};
+
+} // namespace shell
