@@ -73,7 +73,7 @@ struct Cursor::Sql {
             alternatives << parts.join(QLatin1String(" AND "));
         }
         if (!alternatives.isEmpty())
-            terms << QLatin1Char('(') + alternatives.join(QLatin1String(") OR (")) + QLatin1Char(')');
+            terms << QLatin1String("((") + alternatives.join(QLatin1String(") OR (")) + QLatin1String("))");
     }
     QString where() const { return terms.isEmpty() ? QString() : QLatin1String(" WHERE ") + terms.join(QLatin1String(" AND ")); }
 };
