@@ -1,1 +1,46 @@
-int main() { return 0; }
+// The desktop program. It works on the current directory as its program folder and takes no
+// command-line options.
+
+#include "shell/program.h"
+#include "shell/program_state.h"
+#include "shell/ui/main_form.h"
+#include "shell/ui/messages.h"
+#include "shell/ui/winieta.h"
+#include "store/store_error.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kalvox-Księga"));
+
+    // Qt's own dialogs and message boxes in Polish ("Tak", "Nie", "Anuluj").
+    QTranslator qtTranslations;
+    if (qtTranslations.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslations);
+
+    auto splash = std::make_unique<shell::ui::TWinieta>(shell::ProgramState().ProgramVersion, QDir::currentPath());
+    splash->showAtOnce();
+
+    std::unique_ptr<shell::Program> program;
+    try {
+        program = std::make_unique<shell::Program>(QDir::currentPath());
+    } catch (const store::StoreError& error) {
+        splash.reset();
+        shell::ui::messages().error(nullptr, QStringLiteral("Błąd"), error.message());
+        return 1;
+    }
+
+    shell::ui::TMainForm mainForm(*program);
+    // The program parameters (with the start password) and the resident windows are created here.
+
+    splash.reset();
+    mainForm.show();
+    return QApplication::exec();
+}
