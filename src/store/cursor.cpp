@@ -30,49 +30,82 @@ bool sameValue(const QVariant& a, const QVariant& b, FieldType type, bool caseIn
 
 } // namespace
 
-// A WHERE clause under construction with its parameters.
+// A WHERE clause under construction with its parameters. Building the text costs more than
+// running a small query, so a query is first built without text, recording the shape of every
+// choice made; the text is built only for a shape not met before and then kept by the cursor.
 struct Cursor::Sql {
+    bool withText = false;
+    bool impossible = false; // a part that no record can satisfy
+    QByteArray shape;
     QStringList terms;
     std::vector<std::pair<FieldType, QVariant>> params;
+
+    explicit Sql(bool text) : withText(text) {}
 
     QString param(FieldType type, const QVariant& value)
     {
         params.emplace_back(type, value);
-        return QLatin1Char('?') + QString::number(params.size());
+        return withText ? QLatin1Char('?') + QString::number(params.size()) : QString();
+    }
+    void term(char code, const std::function<QString()>& text)
+    {
+        shape.append(code);
+        if (withText)
+            terms << text();
+    }
+    void never()
+    {
+        shape.append('0');
+        impossible = true;
     }
     QString eq(const OrderColumn& c, const QVariant& v)
     {
-        return v.isNull() ? c.sql + QLatin1String(" IS NULL") : c.sql + QLatin1String(" = ") + param(c.type, v);
+        shape.append(v.isNull() ? 'E' : 'e');
+        if (v.isNull())
+            return withText ? c.sql + QLatin1String(" IS NULL") : QString();
+        const QString mark = param(c.type, v);
+        return withText ? c.sql + QLatin1String(" = ") + mark : QString();
     }
     // Strictly greater / less in the store's order, where an empty value comes first.
     QString gt(const OrderColumn& c, const QVariant& v)
     {
-        return v.isNull() ? c.sql + QLatin1String(" IS NOT NULL") : c.sql + QLatin1String(" > ") + param(c.type, v);
+        shape.append(v.isNull() ? 'G' : 'g');
+        if (v.isNull())
+            return withText ? c.sql + QLatin1String(" IS NOT NULL") : QString();
+        const QString mark = param(c.type, v);
+        return withText ? c.sql + QLatin1String(" > ") + mark : QString();
     }
     QString lt(const OrderColumn& c, const QVariant& v)
     {
-        return v.isNull() ? QStringLiteral("0")
-                          : QLatin1Char('(') + c.sql + QLatin1String(" < ") + param(c.type, v) + QLatin1String(" OR ")
-                                + c.sql + QLatin1String(" IS NULL)");
+        shape.append(v.isNull() ? 'L' : 'l');
+        if (v.isNull())
+            return withText ? QStringLiteral("0") : QString();
+        const QString mark = param(c.type, v);
+        return withText ? QLatin1Char('(') + c.sql + QLatin1String(" < ") + mark + QLatin1String(" OR ") + c.sql
+                              + QLatin1String(" IS NULL)")
+                        : QString();
     }
     // Lexicographic comparison of the leading columns with a key.
     void compare(const std::vector<OrderColumn>& cols, const QVariantList& key, bool greater, bool inclusive)
     {
+        shape.append(greater ? '>' : '<').append(inclusive ? '=' : '.').append(static_cast<char>(key.size()));
         QStringList alternatives;
         for (int i = 0; i < key.size(); ++i) {
             QStringList parts;
             for (int j = 0; j < i; ++j)
                 parts << eq(cols[static_cast<size_t>(j)], key[j]);
             parts << (greater ? gt(cols[static_cast<size_t>(i)], key[i]) : lt(cols[static_cast<size_t>(i)], key[i]));
-            alternatives << parts.join(QLatin1String(" AND "));
+            if (withText)
+                alternatives << parts.join(QLatin1String(" AND "));
         }
         if (inclusive) {
             QStringList parts;
             for (int j = 0; j < key.size(); ++j)
                 parts << eq(cols[static_cast<size_t>(j)], key[j]);
-            alternatives << parts.join(QLatin1String(" AND "));
+            if (withText)
+                alternatives << parts.join(QLatin1String(" AND "));
         }
-        if (!alternatives.isEmpty())
+        if (withText && !alternatives.isEmpty())
             terms << QLatin1String("((") + alternatives.join(QLatin1String(") OR (")) + QLatin1String("))");
     }
     QString where() const { return terms.isEmpty() ? QString() : QLatin1String(" WHERE ") + terms.join(QLatin1String(" AND ")); }
@@ -114,6 +147,7 @@ void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, cons
         order_.push_back({f, def.type, sql});
     }
     order_.push_back({-1, FieldType::Integer, QStringLiteral("rowid")});
+    queryTexts_.clear();
     indexName_ = name;
     rangeStart_.reset();
     rangeEnd_.reset();
@@ -231,8 +265,10 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
                && sameValue((*start)[static_cast<int>(fixed)], (*end)[static_cast<int>(fixed)],
                             order_[fixed].type, false))
             ++fixed;
-    for (size_t i = 0; i < fixed; ++i)
-        sql.terms << sql.eq(order_[i], (*start)[static_cast<int>(i)]);
+    for (size_t i = 0; i < fixed; ++i) {
+        const QString t = sql.eq(order_[i], (*start)[static_cast<int>(i)]);
+        sql.term('f', [&] { return t; });
+    }
     if (fixed >= order_.size() - 1)
         return;
     const OrderColumn& pivot = order_[fixed];
@@ -264,18 +300,25 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
             cap(anchor.key[p]);
     }
     if (part == 0) {
-        sql.terms << (emptyAllowed ? pivot.sql + QLatin1String(" IS NULL") : QStringLiteral("0"));
+        if (emptyAllowed)
+            sql.term('n', [&] { return pivot.sql + QLatin1String(" IS NULL"); });
+        else
+            sql.never();
         return;
     }
     if (emptyOnly) {
-        sql.terms << QStringLiteral("0");
+        sql.never();
         return;
     }
-    sql.terms << pivot.sql + QLatin1String(" IS NOT NULL");
-    if (lower)
-        sql.terms << pivot.sql + QLatin1String(" >= ") + sql.param(pivot.type, *lower);
-    if (upper)
-        sql.terms << pivot.sql + QLatin1String(" <= ") + sql.param(pivot.type, *upper);
+    sql.term('N', [&] { return pivot.sql + QLatin1String(" IS NOT NULL"); });
+    if (lower) {
+        const QString mark = sql.param(pivot.type, *lower);
+        sql.term('[', [&] { return pivot.sql + QLatin1String(" >= ") + mark; });
+    }
+    if (upper) {
+        const QString mark = sql.param(pivot.type, *upper);
+        sql.term(']', [&] { return pivot.sql + QLatin1String(" <= ") + mark; });
+    }
 }
 
 std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int limit, const QString& extra,
@@ -288,33 +331,42 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
     for (int part : parts) {
         if (static_cast<int>(rows.size()) >= limit)
             break;
-        Sql sql;
+        // The parameters, and the shape of the query they belong to.
+        Sql sql(false);
         buildRestrictions(sql, dir, anchor, part);
-        if (sql.terms.contains(QStringLiteral("0")))
+        if (sql.impossible)
             continue;
-        if (!extra.isEmpty()) {
-            QString term = extra;
-            for (const QVariant& v : extraParams)
-                term = term.arg(sql.param(FieldType::Integer, v));
-            sql.terms << term;
+        for (const QVariant& v : extraParams)
+            sql.param(FieldType::Integer, v);
+        sql.param(FieldType::Integer, limit - static_cast<int>(rows.size()));
+        const QByteArray key = sql.shape + (dir == Direction::Forward ? "F" : "B") + extra.toUtf8();
+        QString& text = queryTexts_[key];
+        if (text.isEmpty()) {
+            Sql full(true);
+            buildRestrictions(full, dir, anchor, part);
+            if (!extra.isEmpty()) {
+                QString term = extra;
+                for (const QVariant& v : extraParams)
+                    term = term.arg(full.param(FieldType::Integer, v));
+                full.terms << term;
+            }
+            QStringList orderBy;
+            for (const OrderColumn& c : order_)
+                orderBy << c.sql + (dir == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
+            const QString limitMark = full.param(FieldType::Integer, limit);
+            text = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
+                       .arg(selectList_, quoted(table_->name), full.where(), orderBy.join(QLatin1Char(',')), limitMark);
         }
-        QStringList orderBy;
-        for (const OrderColumn& c : order_)
-            orderBy << c.sql + (dir == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
-        const QString limitMark = sql.param(FieldType::Integer, limit - static_cast<int>(rows.size()));
-        const QString text = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
-                                 .arg(selectList_, quoted(table_->name), sql.where(), orderBy.join(QLatin1Char(',')),
-                                      limitMark);
         sqlite3_stmt* stmt = db_->statement(text);
         StatementScope scope(stmt);
         for (size_t i = 0; i < sql.params.size(); ++i)
             bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
+        rows.reserve(static_cast<size_t>(limit));
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             Record r(table_);
             r.setRowId(sqlite3_column_int64(stmt, 0));
-            for (size_t f = 0; f < table_->fields.size(); ++f)
-                r.setStored(static_cast<int>(f), readField(stmt, static_cast<int>(f) + 1, table_->fields[f].type));
+            readRawRow(stmt, 1, r);
             rows.push_back(std::move(r));
         }
         if (rc != SQLITE_DONE)
@@ -360,8 +412,7 @@ std::optional<Record> Cursor::readRow(int64_t rowId, bool applyRestrictions) con
         if (sqlite3_step(stmt) == SQLITE_ROW) {
             Record r(table_);
             r.setRowId(rowId);
-            for (size_t f = 0; f < table_->fields.size(); ++f)
-                r.setStored(static_cast<int>(f), readField(stmt, static_cast<int>(f) + 1, table_->fields[f].type));
+            readRawRow(stmt, 1, r);
             rows.push_back(std::move(r));
         }
     }
@@ -377,14 +428,14 @@ std::optional<Record> Cursor::readRow(int64_t rowId, bool applyRestrictions) con
 
 // ---- position --------------------------------------------------------------------------------
 
-void Cursor::reposition(const std::optional<Record>& at) const
+void Cursor::reposition(std::optional<Record> at) const
 {
     ahead_.clear();
     aheadExhausted_ = false;
     seenGeneration_ = db_->generation();
     hasCurrent_ = at.has_value();
     if (at)
-        current_ = *at;
+        current_ = std::move(*at);
     eof_ = bof_ = !hasCurrent_;
 }
 
@@ -445,7 +496,7 @@ void Cursor::first()
     std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, PageSize, &exhausted);
     seenMasterRow_ = master_ && master_->hasRecord() ? master_->record().rowId() : 0;
     seenMasterGeneration_ = master_ ? master_->db_->generation() : 0;
-    reposition(rows.empty() ? std::nullopt : std::optional<Record>(rows.front()));
+    reposition(rows.empty() ? std::nullopt : std::optional<Record>(std::move(rows.front())));
     if (!rows.empty()) {
         ahead_.assign(std::make_move_iterator(rows.begin() + 1), std::make_move_iterator(rows.end()));
         aheadExhausted_ = exhausted;
@@ -553,9 +604,9 @@ int Cursor::recordCount() const
     }
     int count = 0;
     for (int part : {0, 1}) {
-        Sql sql;
+        Sql sql(true);
         buildRestrictions(sql, Direction::Forward, Anchor{}, part);
-        if (sql.terms.contains(QStringLiteral("0")))
+        if (sql.impossible)
             continue;
         sqlite3_stmt* stmt = db_->statement(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(quoted(table_->name), sql.where()));
         StatementScope scope(stmt);

@@ -130,7 +130,7 @@ private:
     bool masterBlocks() const;
     QVariantList masterValues() const;
     void ensureFresh() const;
-    void reposition(const std::optional<Record>& at) const;
+    void reposition(std::optional<Record> at) const;
     void positionAfter(const QVariantList& key) const;
     void requireBrowse(const char* what) const;
 
@@ -140,6 +140,7 @@ private:
     QString selectList_;
 
     std::vector<OrderColumn> order_;
+    mutable QHash<QByteArray, QString> queryTexts_; // by the shape of the query, for this order
     QString indexName_;
     std::optional<QVariantList> rangeStart_, rangeEnd_;
     std::function<bool(const Record&)> filter_;

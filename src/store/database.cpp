@@ -23,7 +23,9 @@ std::shared_ptr<Database> Database::open(const QString& filePath, Mode mode)
     if (mode == Mode::OpenExisting && !QFileInfo::exists(filePath))
         throw StoreError(QStringLiteral("Brak pliku danych %1.").arg(filePath));
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (mode == Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+    // The program does its table work in one thread, so the connection needs no mutex of its own.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
+                      | (mode == Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(QFile::encodeName(filePath).constData(), &db, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);

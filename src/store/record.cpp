@@ -1,10 +1,17 @@
 #include "store/record.h"
 
+#include "store/sql_value.h"
 #include "store/store_error.h"
 
 namespace store {
 
-Record::Record(const TableDef* table) : table_(table), values_(table->fields.size()) {}
+Record::Record(const TableDef* table) : table_(table) {}
+
+const QVariant& Record::nullValue()
+{
+    static const QVariant null;
+    return null;
+}
 
 int Record::requireField(const QString& name) const
 {
@@ -19,7 +26,7 @@ QVariant Record::value(const QString& name) const
 {
     const int i = table_ ? table_->fieldIndex(name) : -1;
     if (i >= 0)
-        return values_[static_cast<size_t>(i)];
+        return value(i);
     for (const auto& [calcName, v] : calculated_)
         if (calcName.compare(name, Qt::CaseInsensitive) == 0)
             return v;
@@ -53,7 +60,24 @@ QByteArray Record::blob(const QString& name) const { return value(name).toByteAr
 
 void Record::setValue(int field, const QVariant& v)
 {
-    values_[static_cast<size_t>(field)] = convert(table_->fields[static_cast<size_t>(field)], v);
+    setStored(field, convert(table_->fields[static_cast<size_t>(field)], v));
+}
+
+void Record::setStored(int field, QVariant v)
+{
+    const auto f = static_cast<size_t>(field);
+    ensureValues();
+    values_[f] = std::move(v);
+    if (!raw_.cells.empty())
+        raw_.cells[f].kind = RawCell::Taken;
+}
+
+void Record::takeRaw(size_t f) const
+{
+    RawCell& cell = raw_.cells[f];
+    ensureValues();
+    values_[f] = valueFromRaw(table_->fields[f].type, cell, raw_.bytes);
+    cell.kind = RawCell::Taken;
 }
 
 void Record::setValue(const QString& name, const QVariant& v)
@@ -65,6 +89,7 @@ void Record::clear()
 {
     for (QVariant& v : values_)
         v = QVariant();
+    raw_ = RawRow();
     calculated_.clear();
     rowId_ = 0;
 }

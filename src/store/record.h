@@ -29,7 +29,13 @@ public:
     void setRowId(int64_t id) { rowId_ = id; }
 
     // Stored fields by position or name (letter case ignored); then calculated fields by name.
-    const QVariant& value(int field) const { return values_[static_cast<size_t>(field)]; }
+    const QVariant& value(int field) const
+    {
+        const auto f = static_cast<size_t>(field);
+        if (!raw_.cells.empty() && raw_.cells[f].kind != RawCell::Taken)
+            takeRaw(f);
+        return values_.empty() ? nullValue() : values_[f];
+    }
     QVariant value(const QString& name) const;
     bool isNull(const QString& name) const { return value(name).isNull(); }
 
@@ -56,7 +62,21 @@ public:
     void setNull(const QString& name) { setValue(name, QVariant()); }
     void clear();
     // Stores a value already in the field's representation (as read from the database).
-    void setStored(int field, QVariant value) { values_[static_cast<size_t>(field)] = std::move(value); }
+    void setStored(int field, QVariant value);
+
+    // A row as the database gave it: numbers as they are, text and bytes in one buffer. Fields are
+    // turned into values only when first asked for, so a grid reads a page of rows quickly.
+    struct RawCell {
+        enum Kind : unsigned char { Null, Integer, Real, Text, Bytes, Taken } kind = Null;
+        int length = 0;
+        qint64 integer = 0; // Integer; the offset into the buffer for Text and Bytes
+        double real = 0;
+    };
+    struct RawRow {
+        QByteArray bytes;
+        std::vector<RawCell> cells;
+    };
+    void adoptRaw(RawRow raw) { raw_ = std::move(raw); }
 
     // Calculated fields: values a window or operation computes each time the record is read.
     void setCalculated(const QString& name, const QVariant& value);
@@ -69,7 +89,16 @@ private:
 
     const TableDef* table_ = nullptr;
     int64_t rowId_ = 0;
-    std::vector<QVariant> values_;
+    void takeRaw(size_t field) const;
+    static const QVariant& nullValue();
+    void ensureValues() const
+    {
+        if (values_.empty())
+            values_.resize(table_->fields.size());
+    }
+
+    mutable std::vector<QVariant> values_; // sized on first use: a row read from the database may never need it
+    mutable RawRow raw_;
     std::vector<std::pair<QString, QVariant>> calculated_;
 };
 

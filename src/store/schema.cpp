@@ -11,6 +11,10 @@ QStringList IndexDef::fieldList() const
 
 int TableDef::fieldIndex(const QString& fieldName) const
 {
+    // Callers mostly spell names as the catalogue does: try that first, it is much quicker.
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name == fieldName)
+            return static_cast<int>(i);
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);

@@ -5,6 +5,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 namespace store {
 
 namespace {
@@ -19,6 +23,33 @@ QString columnText(sqlite3_stmt* stmt, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+}
+
+// "YYYY-MM-DD" read without the general date parser: dates are read on every row of a grid.
+QDate isoDate(const char* text, int length)
+{
+    const auto* t = reinterpret_cast<const unsigned char*>(text);
+    if (length == 10 && t[4] == '-' && t[7] == '-') {
+        auto digits = [t](int from, int count) {
+            int value = 0;
+            for (int i = from; i < from + count; ++i) {
+                if (t[i] < '0' || t[i] > '9')
+                    return -1;
+                value = value * 10 + (t[i] - '0');
+            }
+            return value;
+        };
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return QDate::fromString(QString::fromUtf8(text, length), Qt::ISODate);
+}
+
+QDate columnDate(sqlite3_stmt* stmt, int column)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return isoDate(t, sqlite3_column_bytes(stmt, column));
 }
 
 } // namespace
@@ -57,9 +88,13 @@ void bindField(sqlite3_stmt* stmt, int position, FieldType type, const QVariant&
     case FieldType::Memo:
         bindText(stmt, position, value.toString());
         break;
-    case FieldType::Date:
-        bindText(stmt, position, value.toDate().toString(Qt::ISODate));
+    case FieldType::Date: {
+        const QDate d = value.toDate();
+        char text[16];
+        const int n = std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+        sqlite3_bind_text(stmt, position, text, n, SQLITE_TRANSIENT);
         break;
+    }
     case FieldType::DateTime:
         bindText(stmt, position, value.toDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
         break;
@@ -98,7 +133,7 @@ QVariant readField(sqlite3_stmt* stmt, int column, FieldType type)
     case FieldType::Memo:
         return columnText(stmt, column);
     case FieldType::Date:
-        return QDate::fromString(columnText(stmt, column), Qt::ISODate);
+        return columnDate(stmt, column);
     case FieldType::DateTime:
         return QDateTime::fromString(columnText(stmt, column), Qt::ISODateWithMs);
     case FieldType::Time:
@@ -117,6 +152,93 @@ QVariant readField(sqlite3_stmt* stmt, int column, FieldType type)
         const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
         return QByteArray(data, sqlite3_column_bytes(stmt, column));
     }
+    }
+    return {};
+}
+
+} // namespace store
+
+namespace store {
+
+void readRawRow(sqlite3_stmt* stmt, int firstColumn, Record& record)
+{
+    const size_t count = record.table().fields.size();
+    Record::RawRow raw;
+    raw.cells.resize(count);
+    // First the numbers and the lengths of the texts, then the texts into one buffer at once.
+    qint64 total = 0;
+    std::vector<const void*> data(count, nullptr);
+    for (size_t f = 0; f < count; ++f) {
+        const int column = firstColumn + static_cast<int>(f);
+        Record::RawCell& cell = raw.cells[f];
+        switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_NULL:
+            cell.kind = Record::RawCell::Null;
+            break;
+        case SQLITE_INTEGER:
+            cell.kind = Record::RawCell::Integer;
+            cell.integer = sqlite3_column_int64(stmt, column);
+            break;
+        case SQLITE_FLOAT:
+            cell.kind = Record::RawCell::Real;
+            cell.real = sqlite3_column_double(stmt, column);
+            break;
+        case SQLITE_TEXT:
+            cell.kind = Record::RawCell::Text;
+            data[f] = sqlite3_column_text(stmt, column);
+            cell.length = sqlite3_column_bytes(stmt, column);
+            cell.integer = total;
+            total += cell.length;
+            break;
+        default:
+            cell.kind = Record::RawCell::Bytes;
+            data[f] = sqlite3_column_blob(stmt, column);
+            cell.length = sqlite3_column_bytes(stmt, column);
+            cell.integer = total;
+            total += cell.length;
+            break;
+        }
+    }
+    if (total > 0) {
+        raw.bytes = QByteArray(total, Qt::Uninitialized);
+        char* out = raw.bytes.data();
+        for (size_t f = 0; f < count; ++f) {
+            const Record::RawCell& cell = raw.cells[f];
+            if (cell.length > 0)
+                memcpy(out + cell.integer, data[f], static_cast<size_t>(cell.length));
+        }
+    }
+    record.adoptRaw(std::move(raw));
+}
+
+QVariant valueFromRaw(FieldType type, const Record::RawCell& cell, const QByteArray& bytes)
+{
+    using Cell = Record::RawCell;
+    if (cell.kind == Cell::Null)
+        return {};
+    const char* data = bytes.constData() + (cell.kind == Cell::Text || cell.kind == Cell::Bytes ? cell.integer : 0);
+    switch (type) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return cell.kind == Cell::Text ? QString::fromUtf8(data, cell.length) : QString();
+    case FieldType::Date:
+        return cell.kind == Cell::Text ? QVariant(isoDate(data, cell.length)) : QVariant();
+    case FieldType::DateTime:
+        return QDateTime::fromString(QString::fromUtf8(data, cell.length), Qt::ISODateWithMs);
+    case FieldType::Time:
+        return QTime::fromString(QString::fromUtf8(data, cell.length), Qt::ISODateWithMs);
+    case FieldType::Money:
+        return QVariant::fromValue(Money::fromUnits(cell.kind == Cell::Real ? static_cast<int64_t>(cell.real) : cell.integer));
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::AutoInc:
+        return static_cast<int>(cell.kind == Cell::Real ? static_cast<qint64>(cell.real) : cell.integer);
+    case FieldType::Boolean:
+        return cell.integer != 0;
+    case FieldType::Float:
+        return cell.kind == Cell::Real ? cell.real : static_cast<double>(cell.integer);
+    case FieldType::Blob:
+        return QByteArray(data, cell.length);
     }
     return {};
 }

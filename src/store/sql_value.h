@@ -2,6 +2,7 @@
 // How a field's value is kept in SQLite: money as integer ten-thousandths, dates and times as
 // ISO text, booleans as 0/1, empty values as NULL.
 
+#include "store/record.h"
 #include "store/schema.h"
 
 #include <QVariant>
@@ -12,6 +13,11 @@ namespace store {
 
 void bindField(sqlite3_stmt* stmt, int position, FieldType type, const QVariant& value);
 QVariant readField(sqlite3_stmt* stmt, int column, FieldType type);
+
+// Reads the columns from `firstColumn` on into a record's raw row, one column per field.
+void readRawRow(sqlite3_stmt* stmt, int firstColumn, Record& record);
+// The value of one raw cell as the field type keeps it.
+QVariant valueFromRaw(FieldType type, const Record::RawCell& cell, const QByteArray& bytes);
 const char* sqlColumnType(FieldType type);
 
 } // namespace store

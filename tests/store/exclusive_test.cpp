@@ -5,6 +5,7 @@
 
 #include "store/store_error.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -22,6 +23,7 @@ int openInAnotherProgram(const QString& databasePath, const QString& table, bool
     env.insert(QStringLiteral("KSIEGA_LOCK_PROBE"), databasePath + QLatin1Char('|') + table + QLatin1Char('|')
                                                        + (exclusive ? QStringLiteral("x") : QStringLiteral("s")));
     child.setProcessEnvironment(env);
+    child.setWorkingDirectory(QDir::tempPath());
     child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=LockProbe.*")});
     child.waitForFinished(30000);
     return child.exitCode();
