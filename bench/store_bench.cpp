@@ -57,14 +57,21 @@ Ledger& ledger()
 
 const QDate MonthStart(2003, 6, 1), MonthEnd(2003, 6, 30);
 
+// A window showing 50 rows opens on the month: it reads what it shows. With the cursor's default
+// page the first read brings a few rows more than are shown.
 void BM_MonthFirst50_Cursor(benchmark::State& state)
 {
     store::Cursor oper(ledger().db, QStringLiteral("oper"));
+    if (state.range(0) > 0)
+        oper.setPageSize(static_cast<int>(state.range(0)));
     int64_t checksum = 0;
     for (auto _ : state) {
         oper.setRange({MonthStart}, {MonthEnd});
-        for (int i = 0; i < 50 && !oper.eof(); ++i, oper.next())
+        for (int i = 0; i < 50 && !oper.eof(); ++i) {
+            if (i > 0)
+                oper.next();
             checksum += oper.record().money(QStringLiteral("TOWARY")).units();
+        }
     }
     benchmark::DoNotOptimize(checksum);
 }
@@ -144,7 +151,7 @@ void BM_FindNearestNrDok_Sqlite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MonthFirst50_Cursor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonthFirst50_Cursor)->ArgName("page")->Arg(50)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthFirst50_Sqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNearestNrDok_Cursor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNearestNrDok_Sqlite)->Unit(benchmark::kMicrosecond);

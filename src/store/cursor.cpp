@@ -15,7 +15,6 @@ namespace store {
 
 namespace {
 
-constexpr int PageSize = 64;
 
 QString quoted(const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
@@ -377,10 +376,16 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
 
 std::vector<Record> Cursor::fetch(Direction dir, const Anchor& anchor, int wanted, bool* exhausted) const
 {
+    if (!isFiltered() && !calc_) {
+        std::vector<Record> rows = fetchRaw(dir, anchor, wanted, QString(), {});
+        if (exhausted)
+            *exhausted = static_cast<int>(rows.size()) < wanted;
+        return rows;
+    }
     std::vector<Record> result;
     Anchor from = anchor;
     for (;;) {
-        const int limit = isFiltered() ? std::max(wanted, PageSize) : wanted;
+        const int limit = isFiltered() ? std::max(wanted, pageSize_) : wanted;
         std::vector<Record> rows = fetchRaw(dir, from, limit, QString(), {});
         const bool more = static_cast<int>(rows.size()) == limit;
         const QVariantList lastKey = rows.empty() ? QVariantList() : keyOf(rows.back());
@@ -461,7 +466,7 @@ void Cursor::ensureFresh() const
             seenMasterRow_ = masterRow;
             seenMasterGeneration_ = master_->db_->generation();
             if (moved) {
-                std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, PageSize, &aheadExhausted_);
+                std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, pageSize_, &aheadExhausted_);
                 const bool exhausted = aheadExhausted_;
                 reposition(rows.empty() ? std::nullopt : std::optional<Record>(rows.front()));
                 if (!rows.empty()) {
@@ -493,7 +498,7 @@ void Cursor::ensureFresh() const
 void Cursor::first()
 {
     bool exhausted = false;
-    std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, PageSize, &exhausted);
+    std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, pageSize_, &exhausted);
     seenMasterRow_ = master_ && master_->hasRecord() ? master_->record().rowId() : 0;
     seenMasterGeneration_ = master_ ? master_->db_->generation() : 0;
     reposition(rows.empty() ? std::nullopt : std::optional<Record>(std::move(rows.front())));
@@ -524,7 +529,7 @@ void Cursor::next()
     }
     if (ahead_.empty() && !aheadExhausted_) {
         bool exhausted = false;
-        std::vector<Record> rows = fetch(Direction::Forward, Anchor{Anchor::After, keyOf(current_)}, PageSize, &exhausted);
+        std::vector<Record> rows = fetch(Direction::Forward, Anchor{Anchor::After, keyOf(current_)}, pageSize_, &exhausted);
         ahead_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
         aheadExhausted_ = exhausted;
     }
@@ -594,7 +599,7 @@ int Cursor::recordCount() const
         int count = 0;
         Anchor from;
         do {
-            std::vector<Record> rows = fetch(Direction::Forward, from, 4 * PageSize, &exhausted);
+            std::vector<Record> rows = fetch(Direction::Forward, from, 4 * pageSize_, &exhausted);
             count += static_cast<int>(rows.size());
             if (rows.empty())
                 break;
@@ -732,6 +737,8 @@ void Cursor::clearMaster()
     master_ = nullptr;
     masterFields_.clear();
 }
+
+void Cursor::setPageSize(int rows) { pageSize_ = std::max(1, rows); }
 
 void Cursor::setCalcFields(std::function<void(Record&)> compute)
 {

@@ -88,6 +88,10 @@ public:
     void setMaster(Cursor* master, const QString& masterFields);
     void clearMaster();
 
+    // How many records are read from the database at a time: a window sets the number of rows it
+    // shows, so that opening it reads what it shows and no more.
+    void setPageSize(int rows);
+
     // Calculated fields, computed each time a record is read.
     void setCalcFields(std::function<void(Record&)> compute);
 
@@ -139,6 +143,7 @@ private:
     Access access_;
     QString selectList_;
 
+    int pageSize_ = 64;
     std::vector<OrderColumn> order_;
     mutable QHash<QByteArray, QString> queryTexts_; // by the shape of the query, for this order
     QString indexName_;

@@ -69,8 +69,10 @@ public:
     struct RawCell {
         enum Kind : unsigned char { Null, Integer, Real, Text, Bytes, Taken } kind = Null;
         int length = 0;
-        qint64 integer = 0; // Integer; the offset into the buffer for Text and Bytes
-        double real = 0;
+        union {
+            qint64 integer = 0; // Integer; the offset into the buffer for Text and Bytes
+            double real;        // Real
+        };
     };
     struct RawRow {
         QByteArray bytes;

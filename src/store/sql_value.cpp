@@ -167,7 +167,8 @@ void readRawRow(sqlite3_stmt* stmt, int firstColumn, Record& record)
     raw.cells.resize(count);
     // First the numbers and the lengths of the texts, then the texts into one buffer at once.
     qint64 total = 0;
-    std::vector<const void*> data(count, nullptr);
+    static thread_local std::vector<const void*> data;
+    data.assign(count, nullptr);
     for (size_t f = 0; f < count; ++f) {
         const int column = firstColumn + static_cast<int>(f);
         Record::RawCell& cell = raw.cells[f];
