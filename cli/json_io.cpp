@@ -1,0 +1,41 @@
+#include "json_io.h"
+
+#include "errors.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace cli {
+
+QJsonObject readJsonObject(QTextStream& in)
+{
+    const QByteArray text = in.readAll().toUtf8();
+    if (text.trimmed().isEmpty())
+        throw UsageError(QStringLiteral("Na standardowym wejściu oczekiwano obiektu JSON, a wejście jest puste."));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw UsageError(QStringLiteral("Niepoprawny JSON na standardowym wejściu (znak %1): %2.")
+                             .arg(error.offset)
+                             .arg(error.errorString()));
+    if (!document.isObject())
+        throw UsageError(QStringLiteral("Na standardowym wejściu oczekiwano obiektu JSON."));
+    return document.object();
+}
+
+void writeJson(QTextStream& out, const QJsonValue& value)
+{
+    if (value.isObject()) {
+        out << QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented));
+    } else if (value.isArray()) {
+        out << QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Indented));
+    } else {
+        // A single value: wrapped in an array to let Qt write it, then unwrapped.
+        QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        out << QString::fromUtf8(text.mid(1, text.size() - 2)) << '\n';
+    }
+    out.flush();
+}
+
+} // namespace cli

@@ -1,0 +1,17 @@
+#pragma once
+// JSON on the standard streams: an input object from standard input, values to standard output,
+// UTF-8 both ways.
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QTextStream>
+
+namespace cli {
+
+// The whole input as one JSON object. Throws UsageError for empty input, bad JSON or another value.
+QJsonObject readJsonObject(QTextStream& in);
+
+// An object or array, indented, followed by a newline; any other value on one line.
+void writeJson(QTextStream& out, const QJsonValue& value);
+
+} // namespace cli
