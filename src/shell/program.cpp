@@ -34,13 +34,15 @@ void Program::pointCompanyAlias(const QString& folder)
 
 void Program::openCompany(const QString& symbol, const QString& description, const QString& folderName)
 {
+    // The folder is made usable first, so a failure leaves the state as it was.
+    const QString folder = companyFolderPath(folderName);
+    store::completeCompanyFolder(templateFolder_, folder);
+    pointCompanyAlias(folder);
     state_.CompanySymbol = symbol;
     state_.CompanyDescription = description;
-    state_.CompanyFolder = companyFolderPath(folderName);
+    state_.CompanyFolder = folder;
     state_.SessionCompanyFolders << folderName;
     state_.CompanyOpen = true;
-    store::completeCompanyFolder(templateFolder_, state_.CompanyFolder);
-    pointCompanyAlias(state_.CompanyFolder);
     if (loadCompanyData)
         loadCompanyData(*this);
     state_.CurrentMonth = 1;

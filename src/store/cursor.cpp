@@ -893,6 +893,14 @@ void Cursor::emptyTable()
     reposition(std::nullopt);
 }
 
+void Cursor::addIndex(const IndexDef& index)
+{
+    requireBrowse("addIndex");
+    if (access_ != Access::Exclusive)
+        throw StoreError(QStringLiteral("Indeks tabeli %1 można założyć tylko po otwarciu jej na wyłączność.").arg(table_->name));
+    db_->rebuildIndex(*table_, index);
+}
+
 // ---- blobs -----------------------------------------------------------------------------------
 
 void Cursor::loadBlobFromFile(const QString& field, const QString& path)

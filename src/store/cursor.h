@@ -104,6 +104,9 @@ public:
     void cancel();
     void remove();               // deletes the current record; moves to the next (or prior)
     void emptyTable();           // deletes every record; needs exclusive access
+    // Builds an index of the table anew (its name empty for the primary index, a field list
+    // separated by ";", the options primary, unique, case-insensitive); needs exclusive access.
+    void addIndex(const IndexDef& index);
 
     // Blobs of the edit buffer / the current record.
     void loadBlobFromFile(const QString& field, const QString& path);

@@ -5,6 +5,7 @@
 #include "store/schema_upgrades.h"
 #include "store/sql_value.h"
 #include "store/store_error.h"
+#include "store/table_locks.h"
 
 #include <QFileInfo>
 
@@ -146,6 +147,29 @@ void Database::createIndex(const TableDef& table, const IndexDef& index)
     exec(QStringLiteral("CREATE %1INDEX IF NOT EXISTS \"%2\" ON \"%3\" (%4)")
              .arg(index.isUnique() ? QStringLiteral("UNIQUE ") : QString(), sqlIndexName(table, index),
                   table.name, indexColumnSql(table, index)));
+}
+
+void Database::rebuildIndex(const TableDef& table, const IndexDef& index)
+{
+    exec(QStringLiteral("DROP INDEX IF EXISTS \"%1\"").arg(sqlIndexName(table, index)));
+    createIndex(table, index);
+    changed();
+}
+
+void Database::pack(const TableDef& table)
+{
+    if (depth_ > 0)
+        throw StoreError(QStringLiteral("Tabeli %1 nie można spakować w trakcie zapisu.").arg(table.name));
+    TableLocks::acquire(path_, table.name, true);
+    try {
+        exec(QStringLiteral("REINDEX \"%1\"").arg(table.name));
+        exec(QStringLiteral("VACUUM"));
+    } catch (...) {
+        TableLocks::release(path_, table.name, true);
+        throw;
+    }
+    TableLocks::release(path_, table.name, true);
+    changed();
 }
 
 void Database::createTable(const TableDef& table)

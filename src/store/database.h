@@ -60,6 +60,13 @@ public:
     static QString sqlIndexName(const TableDef& table, const IndexDef& index);
     static QString indexColumnSql(const TableDef& table, const IndexDef& index);
     void createIndex(const TableDef& table, const IndexDef& index);
+    // Builds an index anew, replacing one of the same name (repair after a damaged index).
+    void rebuildIndex(const TableDef& table, const IndexDef& index);
+
+    // Packs a table: its indexes are rebuilt and the file is rewritten without the space of
+    // deleted records. The table must not be open anywhere (this program or another); the file
+    // must have no unit of work open. Throws StoreError otherwise.
+    void pack(const TableDef& table);
 
 private:
     explicit Database(const QString& path, sqlite3* db);

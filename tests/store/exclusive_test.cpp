@@ -24,7 +24,7 @@ int openInAnotherProgram(const QString& databasePath, const QString& table, bool
                                                        + (exclusive ? QStringLiteral("x") : QStringLiteral("s")));
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(QDir::tempPath());
-    child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=LockProbe.*")});
+    child.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {});
     child.waitForFinished(30000);
     return child.exitCode();
 }
@@ -33,22 +33,21 @@ class ExclusiveTest : public ::testing::Test, public StoreFixture {};
 
 } // namespace
 
-// Not a test of its own: the body of the second program above. Exits 0 when the table opened,
-// 3 when it was refused.
-TEST(LockProbe, OpenFromEnvironment)
-{
+// The second program: when started with KSIEGA_LOCK_PROBE it only tries to open the named table
+// of the database, before any test runs, and exits 0 when the table opened, 3 when it was refused.
+[[maybe_unused]] const bool lockProbe = [] {
     const QByteArray probe = qgetenv("KSIEGA_LOCK_PROBE");
     if (probe.isEmpty())
-        GTEST_SKIP() << "runs only as the second program of the locking tests";
+        return false;
     const QStringList parts = QString::fromUtf8(probe).split(QLatin1Char('|'));
-    auto db = store::Database::open(parts[0], store::Database::Mode::OpenExisting);
     try {
-        Cursor c(db, parts[1], parts[2] == QLatin1String("x") ? Cursor::Access::Exclusive : Cursor::Access::Shared);
+        auto db = store::Database::open(parts.value(0), store::Database::Mode::OpenExisting);
+        Cursor c(db, parts.value(1), parts.value(2) == QLatin1String("x") ? Cursor::Access::Exclusive : Cursor::Access::Shared);
     } catch (const store::StoreError&) {
-        std::exit(3);
+        std::_Exit(3);
     }
-    std::exit(0);
-}
+    std::_Exit(0);
+}();
 
 TEST_F(ExclusiveTest, RefusedWhileAWindowHoldsTheTable)
 {
@@ -91,4 +90,35 @@ TEST_F(ExclusiveTest, EmptyingATableNeedsExclusiveAccess)
     auto oper = open(QStringLiteral("oper"), Cursor::Access::Exclusive);
     oper->emptyTable();
     EXPECT_TRUE(oper->isEmpty());
+}
+
+TEST_F(ExclusiveTest, IndexesAreRebuiltAndTablesPackedOnlyWhenNobodyHoldsThem)
+{
+    const store::TableDef& urzedy = *store::findTable(QStringLiteral("urzedy"));
+    db->ensureSchema(store::Scope::Program);
+    db->exec(QStringLiteral("DROP INDEX urzedy_ixKodPoczty"));
+    {
+        auto offices = open(QStringLiteral("urzedy"));
+        for (const char* town : {"Łódź", "Kraków"}) {
+            offices->append();
+            offices->buffer().setText(QStringLiteral("Miejsc_US"), QString::fromUtf8(town));
+            offices->buffer().setText(QStringLiteral("Kod_Poczt"), QStringLiteral("90-001"));
+            offices->post();
+        }
+        EXPECT_THROW(offices->addIndex(*urzedy.index(QStringLiteral("ixKodPoczty"))), store::StoreError);
+        EXPECT_THROW(db->pack(urzedy), store::StoreError);
+    }
+    auto maintenance = open(QStringLiteral("urzedy"), Cursor::Access::Exclusive);
+    // Two offices with one postal code cannot stay once the unique index is there.
+    EXPECT_THROW(maintenance->addIndex(*urzedy.index(QStringLiteral("ixKodPoczty"))), store::StoreError);
+    maintenance->last();
+    maintenance->remove();
+    maintenance->addIndex(*urzedy.index(QStringLiteral("ixKodPoczty")));
+    maintenance->append();
+    maintenance->buffer().setText(QStringLiteral("Kod_Poczt"), QStringLiteral("90-001"));
+    EXPECT_THROW(maintenance->post(), store::StoreError);
+    maintenance->cancel();
+    maintenance.reset();
+    db->pack(urzedy);
+    EXPECT_EQ(open(QStringLiteral("urzedy"))->recordCount(), 1);
 }

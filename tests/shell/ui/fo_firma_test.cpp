@@ -4,8 +4,8 @@
 #include "shell/program.h"
 #include "shell/ui/fo_firma.h"
 #include "support/test_folder.h"
-#include "message_recorder.h"
-#include "window_driving.h"
+#include "support/message_recorder.h"
+#include "support/window_driving.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 #include "shell/ui/fo_firma.h"
 #include "shell/ui/main_form.h"
 #include "support/test_folder.h"
-#include "message_recorder.h"
-#include "window_driving.h"
+#include "support/message_recorder.h"
+#include "support/window_driving.h"
 
 #include <QAction>
 #include <QComboBox>
