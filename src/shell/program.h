@@ -4,6 +4,7 @@
 // start one.
 
 #include "shell/program_lists.h"
+#include "shell/program_parameters.h"
 #include "shell/program_state.h"
 #include "store/table_store.h"
 
@@ -29,6 +30,8 @@ public:
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
     ProgramLists& lists() { return lists_; }
+    ProgramParameters& parameters() { return parameters_; }
+    const ProgramParameters& parameters() const { return parameters_; }
 
     // Points the company alias at a folder (an empty path leaves it unconnected).
     void pointCompanyAlias(const QString& folder);
@@ -50,6 +53,7 @@ private:
     store::TableStore store_;
     ProgramState state_;
     ProgramLists lists_;
+    ProgramParameters parameters_;
 };
 
 } // namespace shell
