@@ -58,6 +58,7 @@ void Program::closeCompany()
     state_.CompanySymbol = NoCompanyOpenText;
     state_.CompanyDescription = NoCompanyOpenText;
     state_.CompanyFolder.clear();
+    companyRecord_ = store::Record();
     if (companyClosed)
         companyClosed();
 }

@@ -30,6 +30,10 @@ public:
     ProgramState& state() { return state_; }
     const ProgramState& state() const { return state_; }
     ProgramLists& lists() { return lists_; }
+    // The open company's data (its one `firma` record), as last loaded or saved; empty (not
+    // valid) while no company is open or before its data has been loaded.
+    const store::Record& companyRecord() const { return companyRecord_; }
+    void setCompanyRecord(const store::Record& record) { companyRecord_ = record; }
     ProgramParameters& parameters() { return parameters_; }
     const ProgramParameters& parameters() const { return parameters_; }
 
@@ -54,6 +58,7 @@ private:
     ProgramState state_;
     ProgramLists lists_;
     ProgramParameters parameters_;
+    store::Record companyRecord_;
 };
 
 } // namespace shell
