@@ -51,6 +51,8 @@ public:
     std::function<void(Program&)> loadCompanyData;
     // Told after a company has been closed (by the menu or by deleting it).
     std::function<void()> companyClosed;
+    // Told after the open company's monthly sums have changed, so the screen can follow.
+    std::function<void()> monthSumsChanged;
 
 private:
     QString programFolder_, templateFolder_, archiveFolder_;
