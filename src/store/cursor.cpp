@@ -268,8 +268,13 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
         const QString t = sql.eq(order_[i], (*start)[static_cast<int>(i)]);
         sql.term('f', [&] { return t; });
     }
-    if (fixed >= order_.size() - 1)
+    if (fixed >= order_.size() - 1) {
+        // No field left to split on empty values (only the record number orders what is left):
+        // the first part holds every row and the second none, or each row would be read twice.
+        if (part == 1)
+            sql.never();
         return;
+    }
     const OrderColumn& pivot = order_[fixed];
     const int p = static_cast<int>(fixed);
     std::optional<QVariant> lower, upper;
