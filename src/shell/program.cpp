@@ -1,8 +1,8 @@
 #include "shell/program.h"
 
+#include "shell/company_data.h"
 #include "store/template_folder.h"
 
-#include <QDate>
 #include <QDir>
 
 namespace shell {
@@ -19,7 +19,28 @@ Program::Program(const QString& programFolder)
     store_.setAliasPath(store::Alias::RORODIRO, programFolder_);
     store_.setAliasPath(store::Alias::BAZYTAB, programFolder_);
     store_.setAliasPath(store::Alias::BAZYARCH, archiveFolder_);
-    state_.WorkingYear = QDate::currentDate().year();
+
+    const ParametersReading reading = readProgramParameters(parametersFilePath(programFolder_));
+    setParameters(reading.parameters);
+    parametersProblem_ = reading.problem;
+    // A damaged file is kept as it is until the user saves the parameters.
+    if (reading.problem.isEmpty()) {
+        const QString error = saveParameters();
+        if (!error.isEmpty())
+            parametersProblem_ = error;
+    }
+}
+
+void Program::setParameters(const ProgramParameters& parameters)
+{
+    parameters_ = parameters;
+    state_.WorkingYear = parameters_.workingYear();
+    lists_.rebuildInvoiceVatRates(parameters_.ParamVAT1, parameters_.ParamVAT2);
+}
+
+QString Program::saveParameters()
+{
+    return writeProgramParameters(parametersFilePath(programFolder_), parameters_);
 }
 
 QString Program::companyFolderPath(const QString& folderName) const
@@ -43,8 +64,7 @@ void Program::openCompany(const QString& symbol, const QString& description, con
     state_.CompanyFolder = folder;
     state_.SessionCompanyFolders << folderName;
     state_.CompanyOpen = true;
-    if (loadCompanyData)
-        loadCompanyData(*this);
+    loadCompanyData(*this);
     state_.CurrentMonth = 1;
 }
 

@@ -17,8 +17,8 @@ namespace shell {
 class Program {
 public:
     // Fixes the folders on the given program folder, creates or completes the program-wide
-    // databases and the template, points the aliases and builds the lists. The working year
-    // starts as the current year until the program parameters give it.
+    // databases and the template, points the aliases, builds the lists and reads the program
+    // parameters ("Param.par"; written back at once when it was missing or read cleanly).
     explicit Program(const QString& programFolder);
 
     const QString& ProgramFolder() const { return programFolder_; }
@@ -36,6 +36,14 @@ public:
     void setCompanyRecord(const store::Record& record) { companyRecord_ = record; }
     ProgramParameters& parameters() { return parameters_; }
     const ProgramParameters& parameters() const { return parameters_; }
+    // What was wrong with "Param.par" at start (empty when nothing was): the caller shows it.
+    const QString& parametersProblem() const { return parametersProblem_; }
+    // Makes these the current parameters for the run: the working year and the invoice VAT rates
+    // follow them. Nothing is written.
+    void setParameters(const ProgramParameters& parameters);
+    // Writes the current parameters to "Param.par" (the password hashed). Returns an error text,
+    // empty on success.
+    QString saveParameters();
 
     // Points the company alias at a folder (an empty path leaves it unconnected).
     void pointCompanyAlias(const QString& folder);
@@ -46,9 +54,6 @@ public:
     // Closing a company: the state goes back to "no company"; the alias stays where it was.
     void closeCompany();
 
-    // Set by whoever loads the open company's data; run each time a company is opened, before the
-    // main window recomputes its screen.
-    std::function<void(Program&)> loadCompanyData;
     // Told after a company has been closed (by the menu or by deleting it).
     std::function<void()> companyClosed;
     // Told after the open company's monthly sums have changed, so the screen can follow.
@@ -60,6 +65,7 @@ private:
     ProgramState state_;
     ProgramLists lists_;
     ProgramParameters parameters_;
+    QString parametersProblem_;
     store::Record companyRecord_;
 };
 

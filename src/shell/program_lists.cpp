@@ -1,5 +1,7 @@
 #include "shell/program_lists.h"
 
+#include "shell/program_parameters.h"
+
 #include <QLocale>
 
 namespace shell {
@@ -37,11 +39,10 @@ QString shortestDecimalText(double value, QChar decimalPoint)
     return text.trimmed();
 }
 
-void ProgramLists::rebuildInvoiceVatRates(double additionalRate1, double additionalRate2)
+void ProgramLists::rebuildInvoiceVatRates(Money additionalRate1, Money additionalRate2)
 {
-    const QChar point = QLocale().decimalPoint().at(0);
     InvoiceVatRateList = VatRateList;
-    InvoiceVatRateList << shortestDecimalText(additionalRate1, point) << shortestDecimalText(additionalRate2, point);
+    InvoiceVatRateList << shortestDecimalText(additionalRate1).trimmed() << shortestDecimalText(additionalRate2).trimmed();
 }
 
 } // namespace shell

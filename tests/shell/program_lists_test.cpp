@@ -27,9 +27,9 @@ TEST(ProgramLists, InvoiceRatesTakeTheAdditionalRatesInShortestForm)
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     shell::ProgramLists lists = shell::ProgramLists::build();
-    lists.rebuildInvoiceVatRates(0, 0);
+    lists.rebuildInvoiceVatRates(Money(), Money());
     EXPECT_EQ(lists.InvoiceVatRateList, (QStringList{"22", "7", "0", "ZW", "0", "0"}));
-    lists.rebuildInvoiceVatRates(3, 8.5);
+    lists.rebuildInvoiceVatRates(Money::fromZloty(3), *Money::parse("8.5"));
     EXPECT_EQ(lists.InvoiceVatRateList, (QStringList{"22", "7", "0", "ZW", "3", "8,5"}));
     QLocale::setDefault(saved);
 }
