@@ -227,7 +227,7 @@ void Database::ensureSchema(Scope scope)
                     StatementScope infoScope(info);
                     bindField(info, 1, FieldType::String, table->name);
                     while (sqlite3_step(info) == SQLITE_ROW)
-                        present << readField(info, 0, FieldType::String).toString().toLower();
+                        present << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0))).toLower();
                 }
                 for (const FieldDef& field : table->fields)
                     if (!present.contains(field.name.toLower()))

@@ -19,11 +19,6 @@ void bindText(sqlite3_stmt* stmt, int position, const QString& text)
     sqlite3_bind_text(stmt, position, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
 }
 
-QString columnText(sqlite3_stmt* stmt, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
-}
 
 // "YYYY-MM-DD" read without the general date parser: dates are read on every row of a grid.
 QDate isoDate(const char* text, int length)
@@ -46,11 +41,6 @@ QDate isoDate(const char* text, int length)
     return QDate::fromString(QString::fromUtf8(text, length), Qt::ISODate);
 }
 
-QDate columnDate(sqlite3_stmt* stmt, int column)
-{
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return isoDate(t, sqlite3_column_bytes(stmt, column));
-}
 
 } // namespace
 
@@ -122,38 +112,6 @@ void bindField(sqlite3_stmt* stmt, int position, FieldType type, const QVariant&
         break;
     }
     }
-}
-
-QVariant readField(sqlite3_stmt* stmt, int column, FieldType type)
-{
-    if (sqlite3_column_type(stmt, column) == SQLITE_NULL)
-        return {};
-    switch (type) {
-    case FieldType::String:
-    case FieldType::Memo:
-        return columnText(stmt, column);
-    case FieldType::Date:
-        return columnDate(stmt, column);
-    case FieldType::DateTime:
-        return QDateTime::fromString(columnText(stmt, column), Qt::ISODateWithMs);
-    case FieldType::Time:
-        return QTime::fromString(columnText(stmt, column), Qt::ISODateWithMs);
-    case FieldType::Money:
-        return QVariant::fromValue(Money::fromUnits(sqlite3_column_int64(stmt, column)));
-    case FieldType::Integer:
-    case FieldType::SmallInt:
-    case FieldType::AutoInc:
-        return static_cast<int>(sqlite3_column_int64(stmt, column));
-    case FieldType::Boolean:
-        return sqlite3_column_int(stmt, column) != 0;
-    case FieldType::Float:
-        return sqlite3_column_double(stmt, column);
-    case FieldType::Blob: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-        return QByteArray(data, sqlite3_column_bytes(stmt, column));
-    }
-    }
-    return {};
 }
 
 } // namespace store
