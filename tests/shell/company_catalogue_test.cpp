@@ -120,14 +120,10 @@ TEST_F(CompanyCatalogueTest, ChoosingOpensAndCompletesWithoutReplacing)
     changed.write("changed in template");
     changed.close();
 
-    int loads = 0;
-    program.loadCompanyData = [&](Program& p) {
-        ++loads;
-        EXPECT_TRUE(p.state().CompanyOpen);
-    };
     program.state().CurrentMonth = 7;
+    EXPECT_FALSE(program.companyRecord().isValid());
     catalogue.choose(n);
-    EXPECT_EQ(loads, 1);
+    EXPECT_TRUE(program.companyRecord().isValid());
     const shell::ProgramState& s = program.state();
     EXPECT_TRUE(s.CompanyOpen);
     EXPECT_EQ(s.CompanySymbol, QStringLiteral("ABC"));
