@@ -1,0 +1,171 @@
+#include "catalogues/tax_offices.h"
+
+#include "shell/company_catalogue.h"
+#include "shell/program.h"
+#include "store/store_error.h"
+#include "store/unit_of_work.h"
+
+namespace catalogues {
+
+namespace {
+
+const QString Table = QStringLiteral("urzedy");
+const QString PostalCodeIndex = QStringLiteral("ixKodPoczty");
+constexpr int BankNameWidth = 28;
+
+std::unique_ptr<store::Cursor> openOffices(shell::Program& program)
+{
+    auto cursor = program.tables().open(store::Alias::RORODIRO, Table);
+    cursor->setCalcFields(computeTaxOfficeFields);
+    return cursor;
+}
+
+bool locate(store::Cursor& cursor, int lp)
+{
+    for (cursor.first(); !cursor.eof(); cursor.next())
+        if (cursor.record().integer(QStringLiteral("Lp")) == lp)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString composeBank(const QString& bankName, const QString& vatCheckDigits)
+{
+    return bankName.trimmed().leftJustified(BankNameWidth, QLatin1Char(' '), true) + vatCheckDigits;
+}
+
+void computeTaxOfficeFields(store::Record& office)
+{
+    const QString bank = office.text(QStringLiteral("BANK"));
+    office.setCalculated(QStringLiteral("Bank28"), bank.left(BankNameWidth));
+    office.setCalculated(QStringLiteral("BankLKVAT"), bank.mid(BankNameWidth, 2));
+}
+
+QString incomeTaxAccount(const store::Record& office)
+{
+    return office.text(QStringLiteral("BankLK")) + QLatin1Char('-') + office.text(QStringLiteral("NrBank"))
+           + QLatin1Char('-') + office.text(QStringLiteral("KONTODOCH"));
+}
+
+QString vatAccount(const store::Record& office)
+{
+    return office.text(QStringLiteral("BANK")).mid(BankNameWidth, 2) + QLatin1Char('-')
+           + office.text(QStringLiteral("NrBank")) + QLatin1Char('-') + office.text(QStringLiteral("KONTOVAT"));
+}
+
+SelectedTaxOffice taxOfficeSelection(const store::Record& office)
+{
+    return {office.text(QStringLiteral("MIEJSC_US")), office.text(QStringLiteral("URZAD")),
+            office.text(QStringLiteral("KOD_POCZT"))};
+}
+
+TaxOfficeInput newTaxOfficeInput()
+{
+    TaxOfficeInput input;
+    input.bankName = QStringLiteral("NBP");
+    return input;
+}
+
+TaxOfficeInput taxOfficeInputFrom(const store::Record& office)
+{
+    const QString bank = office.text(QStringLiteral("BANK"));
+    TaxOfficeInput input;
+    input.town = office.text(QStringLiteral("MIEJSC_US"));
+    input.name = office.text(QStringLiteral("URZAD"));
+    input.street = office.text(QStringLiteral("ULICA"));
+    input.houseNumber = office.text(QStringLiteral("NR_DOMU"));
+    input.postalCode = office.text(QStringLiteral("KOD_POCZT"));
+    input.bankName = bank.left(BankNameWidth);
+    input.incomeCheckDigits = office.text(QStringLiteral("BankLK"));
+    input.bankNumber = office.text(QStringLiteral("NrBank"));
+    input.incomeAccount = office.text(QStringLiteral("KONTODOCH"));
+    input.vatCheckDigits = bank.mid(BankNameWidth, 2);
+    input.vatAccount = office.text(QStringLiteral("KONTOVAT"));
+    return input;
+}
+
+TaxOffices::TaxOffices(shell::Program& program) : program_(program) {}
+
+std::vector<store::Record> TaxOffices::list() const
+{
+    auto cursor = openOffices(program_);
+    std::vector<store::Record> records;
+    for (; !cursor->eof(); cursor->next())
+        records.push_back(cursor->record());
+    return records;
+}
+
+std::optional<store::Record> TaxOffices::findByPostalCode(const QString& postalCode) const
+{
+    auto cursor = openOffices(program_);
+    cursor->setIndex(PostalCodeIndex);
+    if (!cursor->findKey({postalCode}))
+        return std::nullopt;
+    return cursor->record();
+}
+
+std::optional<store::Record> TaxOffices::find(int lp) const
+{
+    auto cursor = openOffices(program_);
+    if (!locate(*cursor, lp))
+        return std::nullopt;
+    return cursor->record();
+}
+
+bool TaxOffices::isPostalCodeTaken(const QString& postalCode, int lp) const
+{
+    const std::optional<store::Record> hit = findByPostalCode(postalCode);
+    return hit && (lp == 0 || hit->integer(QStringLiteral("Lp")) != lp);
+}
+
+store::Record TaxOffices::add(const TaxOfficeInput& input)
+{
+    return store(0, input);
+}
+
+store::Record TaxOffices::change(int lp, const TaxOfficeInput& input)
+{
+    return store(lp, input);
+}
+
+store::Record TaxOffices::store(int lp, const TaxOfficeInput& input)
+{
+    if (isPostalCodeTaken(input.postalCode, lp))
+        throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, ErrorCaption, DuplicatePostalCodeMessage);
+    auto cursor = openOffices(program_);
+    store::UnitOfWork work(cursor->databasePtr());
+    if (lp == 0) {
+        cursor->append();
+    } else {
+        if (!locate(*cursor, lp))
+            throw store::StoreError(QStringLiteral("W katalogu nie ma urzędu numer %1.").arg(lp));
+        cursor->edit();
+    }
+    store::Record& r = cursor->buffer();
+    r.setText(QStringLiteral("MIEJSC_US"), input.town.toUpper());
+    r.setText(QStringLiteral("URZAD"), input.name.toUpper());
+    r.setText(QStringLiteral("KOD_POCZT"), input.postalCode);
+    r.setText(QStringLiteral("ULICA"), input.street.toUpper());
+    r.setText(QStringLiteral("NR_DOMU"), input.houseNumber.toUpper());
+    r.setText(QStringLiteral("BankLK"), input.incomeCheckDigits.toUpper());
+    r.setText(QStringLiteral("NrBank"), input.bankNumber.toUpper());
+    r.setText(QStringLiteral("KONTODOCH"), input.incomeAccount.toUpper());
+    r.setText(QStringLiteral("KONTOVAT"), input.vatAccount.toUpper());
+    r.setText(QStringLiteral("BANK"), composeBank(input.bankName.toUpper(), input.vatCheckDigits.toUpper()));
+    cursor->post();
+    work.commit();
+    return cursor->record();
+}
+
+void TaxOffices::remove(int lp)
+{
+    auto cursor = openOffices(program_);
+    if (!locate(*cursor, lp))
+        return;
+    store::UnitOfWork work(cursor->databasePtr());
+    cursor->remove();
+    work.commit();
+}
+
+} // namespace catalogues
