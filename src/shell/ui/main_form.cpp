@@ -1,36 +1,72 @@
 #include "shell/ui/main_form.h"
 
+#include "shell/memory_load.h"
+#include "shell/month_sums.h"
 #include "shell/program.h"
+#include "shell/ui/dashboard_panel.h"
 #include "shell/ui/fo_firma.h"
+#include "shell/ui/messages.h"
+#include "store/store_error.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace shell::ui {
 
 namespace {
 
-QAction* action(const QString& text, const QString& hint, QObject* parent)
+QAction* action(const QString& text, const QString& hint, QObject* parent, int helpContext = 0)
 {
     auto* a = new QAction(text, parent);
-    a->setToolTip(hint);
+    if (!hint.isEmpty()) {
+        a->setToolTip(hint);
+        a->setStatusTip(hint);
+    }
+    if (helpContext)
+        a->setData(helpContext);
     return a;
+}
+
+QAction* action(const char* text, QObject* parent, int helpContext = 0)
+{
+    return action(QString::fromUtf8(text), QString(), parent, helpContext);
 }
 
 QMenu* menu(const QString& title, const QList<QAction*>& items, QWidget* parent)
 {
     auto* m = new QMenu(title, parent);
     m->setToolTipsVisible(true); // menu items show their hints
-    for (QAction* item : items)
-        m->addAction(item);
+    for (QAction* item : items) {
+        if (item)
+            m->addAction(item);
+        else
+            m->addSeparator();
+    }
     return m;
+}
+
+QTreeWidgetItem* node(QTreeWidgetItem* parent, const char* text)
+{
+    return new QTreeWidgetItem(parent, {QString::fromUtf8(text)});
+}
+
+QTreeWidgetItem* node(QTreeWidget* tree, const char* text)
+{
+    return new QTreeWidgetItem(tree, {QString::fromUtf8(text)});
 }
 
 } // namespace
@@ -39,52 +75,27 @@ TMainForm::TMainForm(Program& program, QWidget* parent) : QMainWindow(parent), p
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Kalvox-Księga"));
-    setCentralWidget(new QWidget(this));
-    resize(900, 600);
+    resize(1100, 720);
 
-    SymbolFir = action(QStringLiteral("&Wybierz firmę"), QStringLiteral("Wybór firmy z katalogu"), this);
-    SpeedItem11 = action(QStringLiteral("Zakończ"), QStringLiteral("Zakończenie pracy programu"), this);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->addItems(program_.lists().MonthNameList);
-    ComboBox1->setMaxVisibleItems(12);
-    ComboBox1->setCurrentIndex(program_.state().CurrentMonth - 1);
+    buildSpeedBar();
+    buildTrees();
+    Dashboard = new TDashboardPanel(this);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(PageControl, 1);
+    layout->addWidget(Dashboard);
+    setCentralWidget(central);
+    buildMenus();
+    buildStatusBar();
 
-    SpeedBar = new QToolBar(this);
-    SpeedBar->setObjectName(QStringLiteral("SpeedBar"));
-    SpeedBar->setMovable(false);
-    SpeedBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    SpeedBar->addAction(SymbolFir);
-    SpeedBar->addWidget(ComboBox1);
-    SpeedBar->addSeparator();
-    SpeedBar->addAction(SpeedItem11);
-    addToolBar(SpeedBar);
-
-    FileOpenItem = action(QStringLiteral("&Otwarcie firmy..."),
-                          QStringLiteral("Otwarcie firmy istniejącej lub założenie nowej"), this);
-    FileCloseItem = action(QStringLiteral("&Zamknięcie firmy"), QStringLiteral("Zamknięcie otwartej firmy"), this);
-    FileExitItem = action(QStringLiteral("&Wyjście"), QStringLiteral("Zakończenie pracy aplikacji"), this);
-    PlikiMenu = menu(QStringLiteral("&Pliki"), {FileOpenItem, FileExitItem}, this);
-    PlikiFirmaMenu = menu(QStringLiteral("&Pliki"), {FileOpenItem, FileCloseItem, FileExitItem}, this);
-    PlikiFirmaMenu->insertSeparator(FileExitItem);
-    PlikiMenu->insertSeparator(FileExitItem);
-    noCompanyMenus_ = {PlikiMenu};
-    companyMenus_ = {PlikiFirmaMenu};
-
-    StatusPanel0 = new QLabel(this);
-    StatusPanel0->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusPanel0->setMinimumWidth(220);
-    statusBar()->addWidget(StatusPanel0);
-
-    connect(SymbolFir, &QAction::triggered, this, &TMainForm::FileOpen);
-    connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpen);
-    connect(FileCloseItem, &QAction::triggered, this, &TMainForm::FileClose);
-    connect(FileExitItem, &QAction::triggered, this, &TMainForm::close);
-    // "Zakończ" ends the program at once, without the closing steps of the window.
-    connect(SpeedItem11, &QAction::triggered, qApp, &QCoreApplication::quit);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::ComboBox1Change);
+    connect(Dashboard, &TDashboardPanel::hideRequested, this, [this] { DashboardItem->setChecked(false); });
+    connect(DashboardItem, &QAction::toggled, this, [this](bool on) {
+        Dashboard->setVisible(on && program_.state().CompanyOpen);
+    });
 
     // Deleting a company in the catalogue closes the open one; the window follows.
     program_.companyClosed = [this] { showNoCompanyState(); };
+    program_.monthSumsChanged = [this] { AktujEkran(); };
 
     if (program_.state().CompanyOpen)
         showCompanyState();
@@ -95,6 +106,223 @@ TMainForm::TMainForm(Program& program, QWidget* parent) : QMainWindow(parent), p
 TMainForm::~TMainForm()
 {
     program_.companyClosed = nullptr;
+    program_.monthSumsChanged = nullptr;
+}
+
+void TMainForm::buildSpeedBar()
+{
+    SymbolFir = action(QStringLiteral("&Wybierz firmę"), QStringLiteral("Wybór firmy z katalogu"), this);
+    SpeedButton1 = action(QStringLiteral("Firma"), QStringLiteral("Parametry firmy"), this);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems(program_.lists().MonthNameList);
+    ComboBox1->setMaxVisibleItems(12);
+    ComboBox1->setCurrentIndex(program_.state().CurrentMonth - 1);
+    SpeedButton5 = action(QStringLiteral("Miesiąc"), QStringLiteral("Ustaw miesiąc bieżący wg zaksięgowanych dokumentów"), this);
+    SpeedItem1 = action(QStringLiteral("&Księga"), QStringLiteral("Księgowanie do księgi"), this);
+    SpeedItem2 = action(QStringLiteral("&Sprzedaż"), QStringLiteral("Księgowanie do\nrejestru sprzedaży VAT"), this);
+    SpeedItem3 = action(QStringLiteral("&Zakupy"), QStringLiteral("Księgowanie do\nrejestru zakupów VAT"), this);
+    SpeedItem4 = action(QStringLiteral("&Faktury"), QStringLiteral("Fakturowanie"), this);
+    SpeedItem12 = action(QStringLiteral("Przele&wy"), QStringLiteral("Sporządzanie przelewów"), this);
+    SpeedItem8 = action(QStringLiteral("Kontra&henci"), QStringLiteral("Katalog kontrahentów"), this);
+    SpeedItem13 = action(QStringLiteral("Info o PI&T"), QStringLiteral("Informacja o podatku dochodowym"), this);
+    SpeedItem14 = action(QStringLiteral("Info o &VAT"), QStringLiteral("Informacja o podatku VAT"), this);
+    SpeedItem11 = action(QStringLiteral("Zakończ"), QStringLiteral("Zakończenie pracy programu"), this);
+    companyButtons_ = {SpeedButton1, SpeedItem1, SpeedItem2, SpeedItem3, SpeedItem4,
+                       SpeedItem12,  SpeedItem8, SpeedItem13, SpeedItem14};
+
+    SpeedBar = new QToolBar(this);
+    SpeedBar->setObjectName(QStringLiteral("SpeedBar"));
+    SpeedBar->setMovable(false);
+    SpeedBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedBar->addAction(SymbolFir);
+    SpeedBar->addAction(SpeedButton1);
+    SpeedBar->addWidget(ComboBox1);
+    SpeedBar->addAction(SpeedButton5);
+    const auto section = [this](const char* caption, const QList<QAction*>& buttons) {
+        SpeedBar->addSeparator();
+        auto* label = new QLabel(QString::fromUtf8(caption), SpeedBar);
+        label->setStyleSheet(QStringLiteral("font-weight: bold; padding: 0 4px;"));
+        SpeedBar->addWidget(label);
+        SpeedBar->addActions(buttons);
+    };
+    section("Ewidencje Podstawowe", {SpeedItem1, SpeedItem2, SpeedItem3});
+    section("Sprzedaż", {SpeedItem4});
+    section("Ewidencje Dodatkowe", {SpeedItem12});
+    section("Katalogi firmy", {SpeedItem8});
+    section("Informacja o podatkach", {SpeedItem13, SpeedItem14});
+    section("Zamknij program", {SpeedItem11});
+    addToolBar(SpeedBar);
+
+    connect(SymbolFir, &QAction::triggered, this, &TMainForm::FileOpen);
+    connect(SpeedButton5, &QAction::triggered, this, &TMainForm::SpeedButton5Click);
+    // "Zakończ" ends the program at once, without the closing steps of the window.
+    connect(SpeedItem11, &QAction::triggered, qApp, &QCoreApplication::quit);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TMainForm::ComboBox1Change);
+}
+
+void TMainForm::buildTrees()
+{
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    for (int page = 0; page < 4; ++page) {
+        Trees[page] = new QTreeWidget(PageControl);
+        Trees[page]->setHeaderHidden(true);
+        Trees[page]->setExpandsOnDoubleClick(false);
+        connect(Trees[page], &QTreeWidget::itemDoubleClicked, this,
+                [this, page](QTreeWidgetItem* item) { emit nodeChosen(page, nodePosition(item)); });
+    }
+    node(Trees[0], "Księgowanie dokumentów");
+    QTreeWidgetItem* printing = node(Trees[0], "Drukowanie");
+    for (const char* text : {"Księga tradycyjna (strony lewe)", "Księga tradycyjna (strony prawe)",
+                             "Księga dwuwierszowo", "Księga skrócona ", "Sumy miesięczne"})
+        node(printing, text);
+
+    QTreeWidgetItem* booking = node(Trees[1], "Księgowanie dokumentów");
+    node(booking, "Sprzedaż");
+    node(booking, "Zakupy");
+    printing = node(Trees[1], "Drukowanie");
+    node(printing, "Rejestr sprzedaży");
+    QTreeWidgetItem* purchases = node(printing, "Rejestr zakupów");
+    node(purchases, "Według VAT-7");
+    node(purchases, "Według stawek");
+
+    node(Trees[2], "Podatek dochodowy");
+    node(Trees[2], "Podatek VAT");
+
+    node(Trees[3], "Przelewy");
+    QTreeWidgetItem* vehicles = node(Trees[3], "Pojazdy");
+    for (const char* text : {"Przebiegi pojazdów", "Wydatki do rozliczenia", "Rozliczenie pojazdów"})
+        node(vehicles, text);
+    node(Trees[3], "Faktury");
+
+    const QStringList pages{QStringLiteral("Ksiega"), QStringLiteral("Rejestry VAT"), QStringLiteral("Informacje"),
+                            QStringLiteral("Ewidencje dodatkowe")};
+    for (int page = 0; page < 4; ++page)
+        PageControl->addTab(Trees[page], pages[page]);
+    // A page shows its tree fully expanded.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page >= 0)
+            Trees[page]->expandAll();
+    });
+    Trees[0]->expandAll();
+}
+
+int TMainForm::nodePosition(QTreeWidgetItem* item)
+{
+    if (!item || !item->treeWidget())
+        return -1;
+    int position = 0;
+    for (QTreeWidgetItemIterator it(item->treeWidget()); *it; ++it, ++position)
+        if (*it == item)
+            return position;
+    return -1;
+}
+
+void TMainForm::buildMenus()
+{
+    FileOpenItem = action(QStringLiteral("&Otwarcie firmy..."), QStringLiteral("Otwarcie firmy istniejącej lub założenie nowej"), this);
+    FileCloseItem = action(QStringLiteral("&Zamknięcie firmy"), QStringLiteral("Zamknięcie otwartej firmy"), this);
+    ParametersItem = action("&Parametry programu", this, 50100);
+    BackupsItem = action("&Kopie bezpieczeństwa", this);
+    IndexProgramItem = action("&Indeksowanie", this);
+    IndexCompanyItem = action("&Indeksowanie zbiorów", this);
+    DeleteYearItem = action("&Kasowanie obrotów roku", this);
+    FileExitItem = action(QStringLiteral("&Wyjście"), QStringLiteral("Zakończenie pracy aplikacji"), this);
+
+    TaxOfficesItem = action(QStringLiteral("&Urzędy skarbowe"), QStringLiteral("Lista urzędów skarbowych"), this, 50700);
+    RegistrationItem = action(QStringLiteral("&Organy rejestrowe"), QStringLiteral("Lista organów rejestrowych"), this, 50200);
+    QAction* incomeTaxTable = action("Tabela podatku &dochodowego", this, 50600);
+    QAction* insuranceRates = action("Stawki składek na u&bezpieczenia społeczne", this, 50400);
+    QAction* mileageRates = action(QStringLiteral("&Stawki za 1km przebiegu"), QStringLiteral("Cena 1km przebiegu samochodu"), this, 50500);
+    LumpSumTableItem = action("Tabela podatku &zryczałtowanego", this);
+    LumpSumTableItem->setVisible(false);
+
+    HelpItem = action("Pomoc", this);
+    QuestionsItem = action("Pytania i odpowiedzi", this, 60000);
+    MailItem = action("&Wyślij e-mail do producenta", this);
+    NewsItem = action("&Nowości (WWW)", this);
+    QAction* userData = action("&Dane o użytkowniku programu", this, 50800);
+
+    PlikiMenu = menu(QStringLiteral("&Pliki"), {FileOpenItem, ParametersItem, BackupsItem, IndexProgramItem, nullptr, FileExitItem}, this);
+    QMenu* maintenance = menu(QStringLiteral("Porządkowanie z&biorów"), {IndexCompanyItem, DeleteYearItem}, this);
+    maintenance->menuAction()->setToolTip(QStringLiteral("Operacje techniczne na bazach danych"));
+    maintenance->menuAction()->setStatusTip(QStringLiteral("Operacje techniczne na bazach danych"));
+    PlikiFirmaMenu = menu(QStringLiteral("&Pliki"), {FileOpenItem, FileCloseItem, ParametersItem}, this);
+    PlikiFirmaMenu->addMenu(maintenance);
+    PlikiFirmaMenu->addSeparator();
+    PlikiFirmaMenu->addAction(FileExitItem);
+
+    const QList<QAction*> catalogueItems{TaxOfficesItem, RegistrationItem, incomeTaxTable, LumpSumTableItem,
+                                         insuranceRates, mileageRates};
+    QMenu* catalogues = menu(QStringLiteral("&Katalogi ogólne"), catalogueItems, this);
+    QMenu* cataloguesFirma = menu(QStringLiteral("Katalogi &ogólne"), catalogueItems, this);
+    QMenu* help = menu(QStringLiteral("Pomo&c"), {HelpItem, QuestionsItem, nullptr, MailItem, NewsItem, nullptr, userData}, this);
+
+    DashboardItem = action("&Tabela sum miesięcznych", this);
+    DashboardItem->setCheckable(true);
+    DashboardItem->setChecked(true);
+    CompanyDataItem = action("Informacje o &firmie", this);
+    QMenu* company = menu(QStringLiteral("Dane &firmy"),
+                          {action("Katalog &kontrahentów", this, 51000), action("Katalog &zdarzeń gospodarczych", this),
+                           action("Katalog rejestrów &VAT", this), nullptr, DashboardItem, nullptr, CompanyDataItem,
+                           action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
+                           action("T&rasy przejazdów", this), nullptr, action("Katalog towarów/&usług", this, 70200),
+                           action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
+                          this);
+    QMenu* basic = menu(QStringLiteral("&Ewidencje podstawowe"),
+                        {action("Księgowanie do &Księgi PiR", this), action("Zestawienie tradycyjne (strony lewe)", this),
+                         action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
+                         action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this), nullptr,
+                         action("Księgowanie do rejestru &sprzedaży VAT", this), action("Zestawienie dokumentów", this),
+                         nullptr, action("Księgowanie do rejestru &zakupów VAT", this),
+                         action("Zestawienie dokumentów wg VAT-7", this), action("Zestawienie dokumentów wg stawek", this)},
+                        this);
+    QMenu* vehicles = menu(QStringLiteral("Poja&zdy"),
+                           {action("Przebiegi pojazdów", this), action("Wydatki do rozliczenia", this),
+                            action("Rozliczenie pojazdów", this)},
+                           this);
+    QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {action("Prze&lewy", this)}, this);
+    additional->menuAction()->setData(70000);
+    additional->addMenu(vehicles);
+    additional->addAction(action("&Faktury", this, 70400));
+    QMenu* information = menu(QStringLiteral("&Informacje"),
+                              {action("O podatku &dochodowym", this), action("O podatku &VAT", this)}, this);
+
+    // The monthly-sum correction is reached only from the main window: its shortcut is the
+    // window's own and works while this window is the active one.
+    CorrectionItem = action("Korekta sum miesiecznych", this);
+    CorrectionItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+    CorrectionItem->setShortcutContext(Qt::WindowShortcut);
+    addAction(CorrectionItem);
+    SerwisMenu = menu(QStringLiteral("Serwis"), {CorrectionItem}, this);
+
+    noCompanyMenus_ = {PlikiMenu, catalogues, help};
+    companyMenus_ = {PlikiFirmaMenu, cataloguesFirma, company, basic, additional, information, help};
+
+    connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpen);
+    connect(FileCloseItem, &QAction::triggered, this, &TMainForm::FileClose);
+    connect(FileExitItem, &QAction::triggered, this, &TMainForm::close);
+    connect(HelpItem, &QAction::triggered, this, &TMainForm::showHelp);
+    connect(QuestionsItem, &QAction::triggered, this, [this] { showHelpTopic(60000); });
+    auto* contextHelp = new QAction(this);
+    contextHelp->setShortcut(QKeySequence::HelpContents);
+    addAction(contextHelp);
+    connect(contextHelp, &QAction::triggered, this, [this] { showHelpTopic(10120); });
+}
+
+void TMainForm::buildStatusBar()
+{
+    const int widths[7] = {220, 70, 70, 60, 160, 130, 50};
+    for (int i = 0; i < 7; ++i) {
+        StatusPanels[i] = new QLabel(this);
+        StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        StatusPanels[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusPanels[i]->setMinimumWidth(widths[i]);
+        StatusPanels[i]->setAutoFillBackground(true);
+        statusBar()->addWidget(StatusPanels[i], i == 0 ? 1 : 0);
+    }
+    StatusPanel0 = StatusPanels[0];
 }
 
 QList<QMenu*> TMainForm::shownMenus() const
@@ -130,9 +358,18 @@ void TMainForm::showCompanyState()
 {
     ComboBox1->setEnabled(true);
     showMenuBar(companyMenus_);
-    // The catalogue has set the month to January; the month suggested by the company's
-    // documents replaces it once the ledger and the registers are kept.
-    ComboBox1->setCurrentIndex(program_.state().CurrentMonth - 1);
+    for (QAction* button : companyButtons_)
+        button->setEnabled(true);
+    PageControl->setVisible(true);
+    PageControl->setEnabled(true);
+    Dashboard->setVisible(DashboardItem->isChecked());
+    try {
+        const QSignalBlocker quiet(ComboBox1); // the screen is recomputed once, below
+        ComboBox1->setCurrentIndex(AktujMiescur() - 1);
+        program_.state().CurrentMonth = ComboBox1->currentIndex() + 1;
+    } catch (const store::StoreError& e) {
+        messages().error(this, QStringLiteral("Błąd"), QString::fromUtf8(e.what()));
+    }
     AktujEkran();
     update();
 }
@@ -142,6 +379,12 @@ void TMainForm::showNoCompanyState()
     AktujStatus();
     showMenuBar(noCompanyMenus_);
     ComboBox1->setEnabled(false);
+    SpeedButton5->setEnabled(false);
+    for (QAction* button : companyButtons_)
+        button->setEnabled(false);
+    PageControl->setVisible(false);
+    PageControl->setEnabled(false);
+    Dashboard->setVisible(false);
     update();
 }
 
@@ -153,26 +396,99 @@ void TMainForm::ComboBox1Change(int index)
     AktujEkran();
 }
 
-// Recomputes what depends on the open company and the month; the dashboard's monthly table and
-// chart join the status bar here when they exist.
+void TMainForm::SpeedButton5Click()
+{
+    try {
+        ComboBox1->setCurrentIndex(AktujMiescur() - 1); // a change recomputes the screen
+    } catch (const store::StoreError& e) {
+        messages().error(this, QStringLiteral("Błąd"), QString::fromUtf8(e.what()));
+    }
+    AktujEkran();
+}
+
+int TMainForm::AktujMiescur()
+{
+    return shell::AktujMiescur(program_.tables(), program_.state().WorkingYear);
+}
+
 void TMainForm::AktujEkran()
 {
+    ProgramState& state = program_.state();
+    if (state.CompanyOpen) {
+        SpeedItem4->setEnabled(true);
+        SpeedItem12->setEnabled(true);
+        try {
+            SpeedButton5->setEnabled(AktujMiescur() != state.CurrentMonth);
+            figures_ = AktujTabela(program_.tables());
+            Dashboard->AktujTabela(figures_, state.CurrentMonth);
+            lastError_.clear();
+        } catch (const store::StoreError& e) {
+            // Shown once: the window recomputes on every activation, also after the message.
+            const QString text = QString::fromUtf8(e.what());
+            if (text != lastError_) {
+                lastError_ = text;
+                messages().error(this, QStringLiteral("Błąd"), text);
+            }
+        }
+    }
     AktujStatus();
+}
+
+void TMainForm::setPanel(int panel, const QString& text, const QString& background)
+{
+    QLabel* label = StatusPanels[panel];
+    label->setText(text);
+    label->setStyleSheet(background.isEmpty() ? QString()
+                                              : QStringLiteral("QLabel { background-color: %1; color: black; }").arg(background));
 }
 
 void TMainForm::AktujStatus()
 {
     ProgramState& state = program_.state();
     if (state.CompanyOpen) {
-        StatusPanel0->setText(state.CompanySymbol);
+        fillCompanyStatusTexts(program_, figures_);
+        setPanel(0, state.CompanySymbol);
     } else {
         state.CompanyDescription = NoCompanyOpenText;
         state.LedgerKindText.clear();
         state.VatStatusText.clear();
         state.OwnerKindText.clear();
         state.ActivityKindText.clear();
-        StatusPanel0->setText(state.CompanyDescription);
+        setPanel(0, state.CompanyDescription);
     }
+    setPanel(1, state.LedgerKindText);
+    setPanel(2, state.VatStatusText, state.VatStatusText == QStringLiteral("płać VAT") ? QStringLiteral("red") : QString());
+    setPanel(3, state.OwnerKindText);
+    setPanel(4, state.ActivityKindText);
+    if (state.InternetAvailable)
+        setPanel(5, QString());
+    else
+        setPanel(5, QStringLiteral("Internet nieaktywny"), QStringLiteral("yellow"));
+    setPanel(6, QStringLiteral("%1%").arg(100 - MemoryLoad()));
+}
+
+QString TMainForm::helpFilePath() const
+{
+    return program_.ProgramFolder() + QStringLiteral("/pomoc/index.html");
+}
+
+void TMainForm::showHelp()
+{
+    if (!QFileInfo::exists(helpFilePath())) {
+        messages().information(this, QStringLiteral("Pomoc"),
+                               QStringLiteral("Pomoc programu nie jest zainstalowana (brak pliku %1).").arg(helpFilePath()));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath()));
+}
+
+void TMainForm::showHelpTopic(int topic)
+{
+    const QString page = program_.ProgramFolder() + QStringLiteral("/pomoc/%1.html").arg(topic);
+    if (QFileInfo::exists(page))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    else
+        showHelp();
 }
 
 void TMainForm::changeEvent(QEvent* event)

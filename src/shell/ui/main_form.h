@@ -1,21 +1,31 @@
 #pragma once
-// The main window "Kalvox-Księga": the speed bar with the company choice and the month box, the
-// menu bar of the current state (no company open, or a company open) and the status bar.
+// The main window "Kalvox-Księga": the speed bar with the company choice, the month box and the
+// buttons of the records, the four navigation trees, the monthly dashboard, the menu bar of the
+// current state (no company open, or a company open) and the seven-panel status bar.
+
+#include "shell/dashboard.h"
 
 #include <QList>
 #include <QMainWindow>
+
+#include <array>
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QTabWidget;
 class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace shell {
 class Program;
 }
 
 namespace shell::ui {
+
+class TDashboardPanel;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -26,40 +36,95 @@ public:
     // The speed bar.
     QToolBar* SpeedBar;
     QAction* SymbolFir;    // "&Wybierz firmę"
+    QAction* SpeedButton1; // the company's data
     QComboBox* ComboBox1;  // the month box
+    QAction* SpeedButton5; // the month the documents suggest
+    QAction* SpeedItem1;   // "&Księga"
+    QAction* SpeedItem2;   // "&Sprzedaż"
+    QAction* SpeedItem3;   // "&Zakupy"
+    QAction* SpeedItem4;   // "&Faktury"
+    QAction* SpeedItem12;  // "Przele&wy"
+    QAction* SpeedItem8;   // "Kontra&henci"
+    QAction* SpeedItem13;  // "Info o PI&T"
+    QAction* SpeedItem14;  // "Info o &VAT"
     QAction* SpeedItem11;  // "Zakończ"
 
+    // The navigation pages "Ksiega", "Rejestry VAT", "Informacje", "Ewidencje dodatkowe".
+    QTabWidget* PageControl;
+    std::array<QTreeWidget*, 4> Trees{};
+
+    TDashboardPanel* Dashboard;
+
     // Menu items; an item that appears in both menu bars is one action.
-    QAction* FileOpenItem;  // "&Otwarcie firmy..."
-    QAction* FileCloseItem; // "&Zamknięcie firmy", company bar only
-    QAction* FileExitItem;  // "&Wyjście"
+    QAction* FileOpenItem;      // "&Otwarcie firmy..."
+    QAction* FileCloseItem;     // "&Zamknięcie firmy", company bar only
+    QAction* ParametersItem;    // "&Parametry programu"
+    QAction* BackupsItem;       // "&Kopie bezpieczeństwa"
+    QAction* IndexProgramItem;  // "&Indeksowanie"
+    QAction* IndexCompanyItem;  // "&Indeksowanie zbiorów"
+    QAction* DeleteYearItem;    // "&Kasowanie obrotów roku"
+    QAction* FileExitItem;      // "&Wyjście"
+    QAction* TaxOfficesItem;    // "&Urzędy skarbowe"
+    QAction* RegistrationItem;  // "&Organy rejestrowe"
+    QAction* LumpSumTableItem;  // "Tabela podatku &zryczałtowanego", hidden
+    QAction* DashboardItem;     // "&Tabela sum miesięcznych", a check item
+    QAction* CompanyDataItem;   // "Informacje o &firmie"
+    QAction* HelpItem;          // "Pomoc"
+    QAction* QuestionsItem;     // "Pytania i odpowiedzi"
+    QAction* MailItem;          // "&Wyślij e-mail do producenta"
+    QAction* NewsItem;          // "&Nowości (WWW)"
+    QAction* CorrectionItem;    // "Korekta sum miesiecznych", Ctrl+Shift+F12, main window only
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
+    QMenu* SerwisMenu;     // "Serwis", never on the menu bar
 
     // The status bar.
+    std::array<QLabel*, 7> StatusPanels{};
     QLabel* StatusPanel0; // the open company's symbol, or that none is open
 
     // The menus of the bar being shown.
     QList<QMenu*> shownMenus() const;
+    // A tree node's position in its fully expanded tree, counting from 0.
+    static int nodePosition(QTreeWidgetItem* item);
 
     void FileOpen();  // the company catalogue; on OK the chosen company is worked on
     void FileClose(); // "&Zamknięcie firmy"
+    int AktujMiescur();
     void AktujEkran();
     void AktujStatus();
+
+    // The help file of the program folder, shown in the system's browser.
+    QString helpFilePath() const;
+    void showHelp();
+    // A help topic ("pomoc/<topic>.html"), or the contents when the topic has no page.
+    void showHelpTopic(int topic);
+
+signals:
+    // A tree node was double-clicked: its page and position in the fully expanded tree.
+    void nodeChosen(int page, int position);
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildSpeedBar();
+    void buildTrees();
+    void buildMenus();
+    void buildStatusBar();
     void ComboBox1Change(int index);
+    void SpeedButton5Click();
     void showCompanyState();
     void showNoCompanyState();
     void showMenuBar(const QList<QMenu*>& menus);
+    void setPanel(int panel, const QString& text, const QString& background = QString());
 
     Program& program_;
     QList<QMenu*> noCompanyMenus_, companyMenus_;
+    QList<QAction*> companyButtons_; // enabled only while a company is open
+    DashboardFigures figures_;       // of the open company, as last computed
+    QString lastError_;              // the last failure shown, so activation does not repeat it
 };
 
 } // namespace shell::ui

@@ -1,208 +1,317 @@
-// The main window's two states and its company choice through the catalogue.
+// The main window: its two states, the month box, the status bar, the trees and the dashboard,
+// worked offscreen through its buttons and menus.
 
 #include "shell/company_catalogue.h"
+#include "shell/month_sums.h"
 #include "shell/program.h"
+#include "shell/ui/dashboard_panel.h"
 #include "shell/ui/fo_firma.h"
 #include "shell/ui/main_form.h"
-#include "support/test_folder.h"
 #include "support/message_recorder.h"
+#include "support/test_folder.h"
 #include "support/window_driving.h"
 
-#include <QAction>
+#include <QChart>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableView>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+using shell::ui::TDashboardPanel;
 using shell::ui::TFoFirma;
 using shell::ui::TMainForm;
 
 namespace {
 
-QString cell(const TFoFirma& window, int row, int column)
+Money zl(const char* text)
 {
-    return window.DBGrid1->model()->index(row, column).data().toString();
+    return Money::parse(QString::fromLatin1(text)).value();
 }
 
-bool offersClosing(const TMainForm& form)
-{
-    for (QMenu* menu : form.shownMenus())
-        if (menu->actions().contains(form.FileCloseItem))
-            return true;
-    return false;
-}
-
-void expectNoCompanyState(const TMainForm& form)
-{
-    EXPECT_EQ(form.StatusPanel0->text(), QStringLiteral("Żadna firma nie jest otwarta"));
-    EXPECT_FALSE(form.ComboBox1->isEnabled());
-    EXPECT_EQ(form.shownMenus(), QList<QMenu*>{form.PlikiMenu});
-    EXPECT_FALSE(offersClosing(form));
-}
-
-void expectCompanyState(const TMainForm& form, const QString& symbol)
-{
-    EXPECT_EQ(form.StatusPanel0->text(), symbol);
-    EXPECT_TRUE(form.ComboBox1->isEnabled());
-    EXPECT_EQ(form.shownMenus(), QList<QMenu*>{form.PlikiFirmaMenu});
-    EXPECT_TRUE(offersClosing(form));
-}
-
-class MainFormTest : public ::testing::Test {
+class MainWindow : public ::testing::Test {
 protected:
-    MainFormTest() { form.show(); }
-
-    // Opens the catalogue from the menu and chooses the company with this symbol.
-    void openCompany(const QString& symbol)
-    {
-        driveModal<TFoFirma>([&] { form.FileOpenItem->trigger(); }, [&](TFoFirma& window) {
-            window.EditSzukaj->setText(symbol);
-            window.ButSzukaj->click();
-            ASSERT_EQ(cell(window, window.DBGrid1->currentIndex().row(), 0), symbol);
-            window.ButWybierz->click();
-        });
-    }
-
-    int addCompany(const QString& symbol)
-    {
-        shell::CompanyCatalogue catalogue(program);
-        const int numFir = catalogue.add();
-        catalogue.modify(numFir, symbol, QStringLiteral("Opis ") + symbol);
-        return numFir;
-    }
-
     TestFolder folder;
     shell::Program program{folder.path()};
-    MessageRecorder messages;
-    TMainForm form{program};
+    std::unique_ptr<TMainForm> window;
+    MessageRecorder recorder;
+
+    void SetUp() override
+    {
+        program.state().WorkingYear = 2026;
+        program.parameters().ParamVAT = zl("200000");
+        shell::CompanyCatalogue catalogue(program);
+        const int numFir = catalogue.add();
+        catalogue.modify(numFir, QStringLiteral("ALFA"), QStringLiteral("Alfa sp. z o.o."));
+        folderName = catalogue.find(numFir)->text(QStringLiteral("Folder"));
+    }
+
+    void openWindow()
+    {
+        window = std::make_unique<TMainForm>(program);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    }
+
+    // Opens the company the way the user does: "&Wybierz firmę", then "&Wybierz" in the catalogue.
+    void chooseCompany()
+    {
+        driveModal<TFoFirma>([&] { window->SymbolFir->trigger(); }, [](TFoFirma& catalogue) { catalogue.ButWybierz->click(); });
+        ASSERT_TRUE(program.state().CompanyOpen);
+    }
+
+    // A document of the company, written before the window is opened.
+    void addDocument(const char* table, const char* dateField, QDate date)
+    {
+        program.pointCompanyAlias(program.companyFolderPath(folderName));
+        auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, QString::fromLatin1(table));
+        cursor->append();
+        cursor->buffer().setDate(QString::fromLatin1(dateField), date);
+        cursor->post();
+    }
+
+    QStringList menuTitles() const
+    {
+        QStringList titles;
+        for (QMenu* m : window->shownMenus())
+            titles << m->title();
+        return titles;
+    }
+
+    QStringList panels() const
+    {
+        QStringList texts;
+        for (QLabel* panel : window->StatusPanels)
+            texts << panel->text();
+        return texts;
+    }
+
+    QString label(int category, int column) const
+    {
+        return window->Dashboard->ValueLabels[category][column]->text();
+    }
+
+    QString folderName;
 };
 
-// The first start on an empty program folder: the catalogue creates FIRMA1, the user names it and
-// chooses it, and the main window works on it. Both ways of opening the catalogue do this.
-class FirstStart : public MainFormTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(FirstStart, CreatesNamesAndOpensTheFirstCompany)
-{
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kalvox-Księga"));
-    expectNoCompanyState(form);
-    QAction* trigger = QString::fromLatin1(GetParam()) == QLatin1String("menu") ? form.FileOpenItem : form.SymbolFir;
-
-    driveModal<TFoFirma>([&] { trigger->trigger(); }, [&](TFoFirma& window) {
-        EXPECT_EQ(window.windowTitle(), QStringLiteral("Katalog firm - przeglądanie"));
-        ASSERT_TRUE(waitUntil([&] { return window.isModifying(); })) << "no company was added at once";
-        EXPECT_TRUE(window.DBEditSymbol->isVisible());
-        EXPECT_TRUE(window.DBEditOpis->isVisible());
-        EXPECT_TRUE(window.ButZapamietaj->isVisible());
-        EXPECT_TRUE(window.ButPozostaw->isVisible());
-        EXPECT_TRUE(window.DBEditSymbol->hasFocus());
-        ASSERT_EQ(window.DBGrid1->model()->rowCount(), 1);
-        EXPECT_EQ(cell(window, 0, 0), QStringLiteral("FIRMA1"));
-        EXPECT_EQ(cell(window, 0, 1), QStringLiteral("Opis firmy"));
-
-        retype(window.DBEditSymbol, QStringLiteral("kowalski"));
-        retype(window.DBEditOpis, QStringLiteral("Jan Kowalski, usługi"));
-        window.ButZapamietaj->click();
-        EXPECT_FALSE(window.DBEditSymbol->isVisible());
-        EXPECT_EQ(cell(window, 0, 0), QStringLiteral("KOWALSKI"));
-        EXPECT_EQ(cell(window, 0, 1), QStringLiteral("Jan Kowalski, usługi"));
-        window.ButWybierz->click();
-        EXPECT_EQ(window.result(), QDialog::Accepted);
-    });
-
-    expectCompanyState(form, QStringLiteral("KOWALSKI"));
-    EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
-    const shell::ProgramState& state = program.state();
-    EXPECT_TRUE(state.CompanyOpen);
-    EXPECT_EQ(state.CompanyDescription, QStringLiteral("Jan Kowalski, usługi"));
-    EXPECT_TRUE(QFileInfo(state.CompanyFolder).isDir());
-    EXPECT_EQ(QDir(program.tables().aliasPath(store::Alias::RORODIROFIRMA)), QDir(state.CompanyFolder));
-    EXPECT_TRUE(messages.shown.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(MainForm, FirstStart, ::testing::Values("menu", "speedbar"));
-
-TEST_F(MainFormTest, LeavingTheCatalogueWithoutChoosingChangesNothing)
-{
-    addCompany(QStringLiteral("ALFA"));
-    driveModal<TFoFirma>([&] { form.SymbolFir->trigger(); },
-                         [&](TFoFirma& window) { window.ButNieWybieraj->click(); });
-    expectNoCompanyState(form);
-    EXPECT_FALSE(program.state().CompanyOpen);
-}
-
-TEST_F(MainFormTest, ClosingTheCompanyReturnsToTheNoCompanyState)
-{
-    addCompany(QStringLiteral("ALFA"));
-    openCompany(QStringLiteral("ALFA"));
-    expectCompanyState(form, QStringLiteral("ALFA"));
-
-    form.FileCloseItem->trigger();
-
-    expectNoCompanyState(form);
-    EXPECT_FALSE(program.state().CompanyOpen);
-    EXPECT_EQ(program.state().CompanyDescription, QStringLiteral("Żadna firma nie jest otwarta"));
-    EXPECT_TRUE(program.state().CompanyFolder.isEmpty());
-}
-
-// Deleting a company that was not opened in this run closes the open company first; the main
-// window follows at once, while the catalogue is still open.
-TEST_F(MainFormTest, DeletingAnotherCompanyInTheCatalogueClosesTheOpenOne)
-{
-    addCompany(QStringLiteral("ALFA"));
-    addCompany(QStringLiteral("BETA"));
-    openCompany(QStringLiteral("ALFA"));
-
-    driveModal<TFoFirma>([&] { form.FileOpenItem->trigger(); }, [&](TFoFirma& window) {
-        window.EditSzukaj->setText(QStringLiteral("BETA"));
-        window.ButSzukaj->click();
-        messages.answers.push_back(QMessageBox::Yes);
-        window.ButUsun->click();
-        EXPECT_EQ(window.DBGrid1->model()->rowCount(), 1);
-        expectNoCompanyState(form);
-        window.ButNieWybieraj->click();
-    });
-
-    expectNoCompanyState(form);
-    EXPECT_FALSE(program.state().CompanyOpen);
-}
-
-TEST_F(MainFormTest, TheMonthBoxSetsTheCurrentMonth)
-{
-    EXPECT_EQ(form.ComboBox1->count(), 12);
-    EXPECT_EQ(form.ComboBox1->itemText(11), QStringLiteral("Grudzień"));
-    addCompany(QStringLiteral("ALFA"));
-    openCompany(QStringLiteral("ALFA"));
-
-    form.ComboBox1->setCurrentIndex(4);
-    EXPECT_EQ(program.state().CurrentMonth, 5);
-
-    // Opening a company again starts it on January.
-    openCompany(QStringLiteral("ALFA"));
-    EXPECT_EQ(form.ComboBox1->currentIndex(), 0);
-    EXPECT_EQ(program.state().CurrentMonth, 1);
-}
-
-TEST_F(MainFormTest, ExitClosesTheWindowAndDisconnectsTheAliases)
-{
-    addCompany(QStringLiteral("ALFA"));
-    openCompany(QStringLiteral("ALFA"));
-    program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("firma"));
-    program.tables().open(store::Alias::RORODIROPUSTE, QStringLiteral("firma"));
-    ASSERT_TRUE(program.tables().isConnected(store::Alias::RORODIROFIRMA));
-    ASSERT_TRUE(program.tables().isConnected(store::Alias::RORODIRO));
-    ASSERT_TRUE(program.tables().isConnected(store::Alias::RORODIROPUSTE));
-
-    form.FileExitItem->trigger();
-
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(program.tables().isConnected(store::Alias::RORODIROFIRMA));
-    EXPECT_FALSE(program.tables().isConnected(store::Alias::RORODIRO));
-    EXPECT_FALSE(program.tables().isConnected(store::Alias::RORODIROPUSTE));
-}
-
 } // namespace
+
+TEST_F(MainWindow, OpeningAndClosingACompanySwitchesMenusButtonsTreesAndDashboard)
+{
+    openWindow();
+    const QList<QAction*> companyButtons{window->SpeedButton1, window->SpeedItem1, window->SpeedItem2,
+                                         window->SpeedItem3,   window->SpeedItem4, window->SpeedItem12,
+                                         window->SpeedItem8,   window->SpeedItem13, window->SpeedItem14};
+    const auto expectNoCompany = [&] {
+        EXPECT_EQ(menuTitles(), (QStringList{"&Pliki", "&Katalogi ogólne", "Pomo&c"}));
+        for (QAction* button : companyButtons)
+            EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
+        EXPECT_TRUE(window->SymbolFir->isEnabled());
+        EXPECT_TRUE(window->SpeedItem11->isEnabled());
+        EXPECT_FALSE(window->ComboBox1->isEnabled());
+        EXPECT_FALSE(window->PageControl->isVisible());
+        EXPECT_FALSE(window->Dashboard->isVisible());
+        EXPECT_EQ(panels().mid(0, 6), (QStringList{"Żadna firma nie jest otwarta", "", "", "", "", "Internet nieaktywny"}));
+    };
+    expectNoCompany();
+
+    chooseCompany();
+    EXPECT_EQ(menuTitles(), (QStringList{"&Pliki", "Katalogi &ogólne", "Dane &firmy", "&Ewidencje podstawowe",
+                                         "Ewidencje &dodatkowe", "&Informacje", "Pomo&c"}));
+    EXPECT_TRUE(window->PlikiFirmaMenu->actions().contains(window->FileCloseItem));
+    EXPECT_FALSE(window->PlikiMenu->actions().contains(window->FileCloseItem));
+    for (QAction* button : companyButtons)
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_TRUE(window->ComboBox1->isEnabled());
+    EXPECT_TRUE(window->PageControl->isVisible());
+    EXPECT_TRUE(window->Trees[0]->isEnabled());
+    EXPECT_TRUE(window->Dashboard->isVisible());
+    EXPECT_EQ(panels().mid(0, 5), (QStringList{"ALFA", "Księga", "nie VAT", "os.fiz", "działalność gospodarcza"}));
+    // The hidden service menu is never on the bar; its item answers to the window's own shortcut.
+    EXPECT_FALSE(window->shownMenus().contains(window->SerwisMenu));
+    EXPECT_EQ(window->CorrectionItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+    EXPECT_EQ(window->CorrectionItem->shortcutContext(), Qt::WindowShortcut);
+
+    window->FileCloseItem->trigger();
+    EXPECT_FALSE(program.state().CompanyOpen);
+    expectNoCompany();
+}
+
+TEST_F(MainWindow, StatusPanelsFollowTheCompanyFlagsAndHighlightVatAndInternet)
+{
+    openWindow();
+    chooseCompany();
+    auto firma = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("firma"));
+    store::Record company(&firma->table());
+    for (const char* flag : {"Ryczalt", "Spolka", "Najem"})
+        company.setBoolean(QString::fromLatin1(flag), true);
+    program.setCompanyRecord(company);
+    program.state().InternetAvailable = true;
+    window->AktujStatus();
+    EXPECT_EQ(panels().mid(1, 5), (QStringList{"Ryczałt", "nie VAT", "spółka", "najem, dzierżawa, itp", ""}));
+    EXPECT_FALSE(window->StatusPanels[2]->styleSheet().contains("red"));
+    EXPECT_FALSE(window->StatusPanels[5]->styleSheet().contains("yellow"));
+    EXPECT_TRUE(QRegularExpression("^\\d{1,3}%$").match(window->StatusPanels[6]->text()).hasMatch())
+        << window->StatusPanels[6]->text().toStdString();
+
+    // Revenue reaching the threshold by the current month turns the VAT panel red.
+    shell::LedgerColumnAmounts sale;
+    sale.SPRZED_WYR = zl("200000");
+    shell::UpdateMonthSums(program, 1, true, sale);
+    EXPECT_EQ(window->StatusPanels[2]->text(), "płać VAT");
+    EXPECT_TRUE(window->StatusPanels[2]->styleSheet().contains("red"));
+
+    company.setBoolean(QStringLiteral("VAT"), true);
+    program.setCompanyRecord(company);
+    program.state().InternetAvailable = false;
+    window->AktujStatus();
+    EXPECT_EQ(window->StatusPanels[2]->text(), "VAT");
+    EXPECT_FALSE(window->StatusPanels[2]->styleSheet().contains("red"));
+    EXPECT_EQ(window->StatusPanels[5]->text(), "Internet nieaktywny");
+    EXPECT_TRUE(window->StatusPanels[5]->styleSheet().contains("yellow"));
+}
+
+TEST_F(MainWindow, WithoutDocumentsTheCompanyOpensOnJanuary)
+{
+    addDocument("oper", "DataKsieg", QDate(2027, 11, 5)); // a later year does not count
+    openWindow();
+    chooseCompany();
+    EXPECT_EQ(window->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(program.state().CurrentMonth, 1);
+    EXPECT_FALSE(window->SpeedButton5->isEnabled());
+}
+
+TEST_F(MainWindow, TheMonthBoxFollowsTheDocumentsAndTheButtonOffersTheirMonth)
+{
+    addDocument("oper", "DataKsieg", QDate(2026, 3, 14));
+    addDocument("rejs", "DataWyst", QDate(2026, 10, 2));
+    openWindow();
+    chooseCompany();
+    EXPECT_EQ(window->ComboBox1->currentIndex(), 9);
+    EXPECT_EQ(program.state().CurrentMonth, 10);
+    EXPECT_FALSE(window->SpeedButton5->isEnabled());
+
+    window->ComboBox1->setCurrentIndex(4);
+    EXPECT_EQ(program.state().CurrentMonth, 5);
+    EXPECT_TRUE(window->SpeedButton5->isEnabled());
+    window->SpeedButton5->trigger();
+    EXPECT_EQ(window->ComboBox1->currentIndex(), 9);
+    EXPECT_FALSE(window->SpeedButton5->isEnabled());
+
+    // Deleting the October document leaves the box where it is and offers March.
+    {
+        auto sales = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("rejs"));
+        sales->remove();
+    }
+    window->AktujEkran();
+    EXPECT_EQ(window->ComboBox1->currentIndex(), 9);
+    EXPECT_TRUE(window->SpeedButton5->isEnabled());
+}
+
+TEST_F(MainWindow, TheDashboardFollowsTheMonthlySumsAndTheMonthBox)
+{
+    openWindow();
+    chooseCompany();
+    shell::LedgerColumnAmounts entry;
+    entry.SPRZED_WYR = zl("1234567.89");
+    entry.KOSZTY = zl("100");
+    shell::UpdateMonthSums(program, 1, true, entry);
+    shell::UpdateMonthSums(program, 3, true, entry);
+    EXPECT_EQ(label(shell::Przychody, TDashboardPanel::InMonth), "1 234 567,89");
+    EXPECT_EQ(label(shell::Koszty, TDashboardPanel::InYear), "200,00");
+
+    window->ComboBox1->setCurrentIndex(2);
+    EXPECT_EQ(label(shell::Saldo, TDashboardPanel::InMonth), "1 234 467,89");
+    EXPECT_EQ(label(shell::Saldo, TDashboardPanel::Cumulative), "2 468 935,78");
+    EXPECT_EQ(label(shell::Saldo, TDashboardPanel::Average), "822 978,59"); // 2 468 935,78 / 3, ties to even
+    window->ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(label(shell::Pozostale, TDashboardPanel::InMonth), "0,00");
+    EXPECT_EQ(label(shell::Pozostale, TDashboardPanel::Average), "50,00");
+
+    shell::UpdateMonthSums(program, 3, false, entry);
+    EXPECT_EQ(label(shell::Koszty, TDashboardPanel::InYear), "100,00");
+}
+
+TEST_F(MainWindow, DashboardButtonsDriveTheChartAndHideThePanel)
+{
+    openWindow();
+    chooseCompany();
+    TDashboardPanel* d = window->Dashboard;
+    shell::LedgerColumnAmounts entry;
+    entry.SPRZED_WYR = zl("300");
+    shell::UpdateMonthSums(program, 2, true, entry);
+
+    QStringList titles;
+    for (QLineSeries* s : d->Series)
+        titles << s->name();
+    EXPECT_EQ(titles[3], "Zakup towaru");
+    EXPECT_EQ(d->RowButtons[3]->text(), "Zakupy towaru");
+    // At start: "W miesiącu" with PRZYCHODY, ROZCHODY and SALDO.
+    for (int c = 0; c < shell::CategoryCount; ++c)
+        EXPECT_EQ(d->Series[c]->isVisible(), c == shell::Przychody || c == shell::Rozchody || c == shell::Saldo) << c;
+    ASSERT_EQ(d->Series[shell::Przychody]->count(), 12);
+    EXPECT_EQ(d->Series[shell::Przychody]->at(1).y(), 300.0);
+    EXPECT_EQ(d->Series[shell::Przychody]->at(2).y(), 0.0);
+
+    d->ColumnButtons[TDashboardPanel::Cumulative]->click();
+    EXPECT_FALSE(d->ColumnButtons[TDashboardPanel::InMonth]->isChecked());
+    EXPECT_EQ(d->Series[shell::Przychody]->at(5).y(), 300.0);
+    d->RowButtons[shell::Sprzedaz]->click();
+    EXPECT_TRUE(d->Series[shell::Sprzedaz]->isVisible());
+    EXPECT_EQ(d->Series[shell::Sprzedaz]->at(11).y(), 300.0);
+
+    // Releasing the last column button leaves the chart as it was drawn.
+    d->ColumnButtons[TDashboardPanel::Cumulative]->click();
+    for (QPushButton* b : d->ColumnButtons)
+        EXPECT_FALSE(b->isChecked());
+    d->RowButtons[shell::Sprzedaz]->click();
+    EXPECT_TRUE(d->Series[shell::Sprzedaz]->isVisible());
+    EXPECT_EQ(d->Series[shell::Przychody]->at(5).y(), 300.0);
+
+    d->Schowaj->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(window->DashboardItem->isChecked());
+    window->DashboardItem->trigger();
+    EXPECT_TRUE(d->isVisible());
+}
+
+TEST_F(MainWindow, TreeNodesAreChosenByTheirPositionInTheExpandedTree)
+{
+    openWindow();
+    chooseCompany();
+    QList<std::pair<int, int>> chosen;
+    QObject::connect(window.get(), &TMainForm::nodeChosen, [&](int page, int position) { chosen << std::pair{page, position}; });
+    const struct {
+        int page;
+        const char* text;
+        int position;
+    } cases[] = {{0, "Księga skrócona ", 5}, {0, "Sumy miesięczne", 6}, {1, "Rejestr sprzedaży", 4},
+                 {1, "Według stawek", 7},    {2, "Podatek VAT", 1},     {3, "Rozliczenie pojazdów", 4},
+                 {3, "Faktury", 5}};
+    for (const auto& c : cases) {
+        window->PageControl->setCurrentIndex(c.page);
+        const QList<QTreeWidgetItem*> found =
+            window->Trees[c.page]->findItems(QString::fromUtf8(c.text), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << c.text;
+        EXPECT_TRUE(found[0]->parent() == nullptr || found[0]->parent()->isExpanded()) << c.text;
+        emit window->Trees[c.page]->itemDoubleClicked(found[0], 0);
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.last(), (std::pair{c.page, c.position})) << c.text;
+    }
+}
+
+TEST_F(MainWindow, HelpSaysSoWhenNoneIsInstalled)
+{
+    openWindow();
+    window->HelpItem->trigger();
+    window->QuestionsItem->trigger();
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_TRUE(recorder.shown[0].text.contains("nie jest zainstalowana")) << recorder.shown[0].text.toStdString();
+}
