@@ -55,5 +55,8 @@ QString usageText(const CommandTable& table);
 // The commands of each part, defined beside their handlers.
 CommandTable programCommands();
 CommandTable companyCommands();
+CommandTable monthSumsCommands();
+CommandTable companyDataCommands();
+CommandTable officeCommands();
 
 } // namespace cli

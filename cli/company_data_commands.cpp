@@ -1,0 +1,51 @@
+// The open company's data (its `firma` record): show, and set as "&Zapisz" of the company data
+// window does.
+
+#include "commands.h"
+#include "errors.h"
+#include "json_io.h"
+#include "json_records.h"
+#include "shell/company_data.h"
+#include "shell/program.h"
+
+namespace cli {
+
+namespace {
+
+int show(CommandContext& context)
+{
+    context.args.expectEnd();
+    writeJson(context.out, recordToJson(shell::readCompanyData(context.program)));
+    return ExitSuccess;
+}
+
+// The fields the object names replace those of the stored record; the rest stay. Capitals and
+// field widths as in the window. Prints the saved record.
+int set(CommandContext& context)
+{
+    context.args.expectEnd();
+    const QJsonObject object = readJsonObject(context.in);
+    store::Record record = shell::readCompanyData(context.program);
+    applyJson(object, record);
+    writeJson(context.out, recordToJson(shell::saveCompanyData(context.program, record)));
+    return ExitSuccess;
+}
+
+} // namespace
+
+CommandTable companyDataCommands()
+{
+    const QString company = QStringLiteral("company");
+    return {
+        Command{.words = {company, QStringLiteral("show")},
+                .summary = QStringLiteral("dane otwartej firmy (tabela firma) jako obiekt JSON"),
+                .needsCompany = true,
+                .run = show},
+        Command{.words = {company, QStringLiteral("set")},
+                .summary = QStringLiteral("zapisuje pola danych firmy podane obiektem JSON na wejściu"),
+                .needsCompany = true,
+                .run = set},
+    };
+}
+
+} // namespace cli
