@@ -423,6 +423,8 @@ void TMainForm::AktujEkran()
             Dashboard->AktujTabela(figures_, state.CurrentMonth);
             lastError_.clear();
         } catch (const store::StoreError& e) {
+            figures_ = {}; // nothing of another company's figures stays on the screen
+            Dashboard->AktujTabela(figures_, state.CurrentMonth);
             // Shown once: the window recomputes on every activation, also after the message.
             const QString text = QString::fromUtf8(e.what());
             if (text != lastError_) {
