@@ -1,0 +1,180 @@
+// The company data window "Parametry firmy", shown offscreen, typed into and saved or cancelled.
+
+#include "catalogues/registration_bodies.h"
+#include "catalogues/tax_offices.h"
+#include "shell/company_catalogue.h"
+#include "shell/company_data.h"
+#include "shell/program.h"
+#include "shell/ui/fo_firma_param.h"
+#include "support/message_recorder.h"
+#include "support/test_folder.h"
+#include "support/window_driving.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using shell::ui::TFoFirmaParam;
+
+namespace {
+
+class CompanyDataWindow : public ::testing::Test {
+protected:
+    TestFolder folder;
+    shell::Program program{folder.path()};
+    MessageRecorder recorder;
+    std::unique_ptr<TFoFirmaParam> window;
+    int closings = 0;
+
+    void SetUp() override
+    {
+        shell::CompanyCatalogue catalogue(program);
+        catalogue.choose(catalogue.add());
+    }
+    TFoFirmaParam& open()
+    {
+        window = std::make_unique<TFoFirmaParam>(program);
+        QObject::connect(window.get(), &TFoFirmaParam::closed, [this] { ++closings; });
+        window->show();
+        EXPECT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+        return *window;
+    }
+    QString stored(const QString& field) { return shell::readCompanyData(program).text(field); }
+};
+
+TEST_F(CompanyDataWindow, SavesTypedValuesInCapitalsCutToTheFieldAfterAChange)
+{
+    store::Record seeded = program.companyRecord();
+    seeded.setInteger(QStringLiteral("NrFakt"), 17);
+    seeded.setText(QStringLiteral("H"), QStringLiteral("TAJNE"));
+    shell::saveCompanyData(program, seeded);
+
+    TFoFirmaParam& w = open();
+    EXPECT_FALSE(w.ButZapisz->isEnabled());
+    EXPECT_EQ(w.Strony->currentWidget(), w.StronaAdresowa);
+    EXPECT_EQ(QApplication::focusWidget(), w.edit(QStringLiteral("Nazwa")));
+    EXPECT_EQ(w.ParUS->text(), QStringLiteral("Kliknij tutaj aby wybrać lub dopisać urząd skarbowy"));
+
+    const QString phone = QStringLiteral("0123456789012345678901234");
+    typeText(w.edit(QStringLiteral("Telefon")), phone);
+    EXPECT_TRUE(w.ButZapisz->isEnabled());
+    typeText(w.edit(QStringLiteral("Nazwa")), QStringLiteral("sklep"));
+    EXPECT_EQ(w.edit(QStringLiteral("Nazwa"))->text(), QStringLiteral("SKLEP"));
+    typeText(w.edit(QStringLiteral("Email")), QStringLiteral("a@b.pl"));
+    typeText(w.edit(QStringLiteral("KodProw")), QStringLiteral("00950"));
+    w.ParVAT->setChecked(true);
+    w.ButZapisz->click();
+
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(stored(QStringLiteral("Telefon")), phone.left(20));
+    EXPECT_EQ(stored(QStringLiteral("Nazwa")), QStringLiteral("SKLEP"));
+    EXPECT_EQ(stored(QStringLiteral("Email")), QStringLiteral("a@b.pl"));
+    EXPECT_EQ(stored(QStringLiteral("KodProw")), QStringLiteral("00-950"));
+    EXPECT_EQ(stored(QStringLiteral("Kod")), QStringLiteral("  -   "));
+    EXPECT_EQ(shell::readCompanyData(program).integer(QStringLiteral("NrFakt")), 17);
+    EXPECT_EQ(stored(QStringLiteral("H")), QStringLiteral("TAJNE"));
+    EXPECT_TRUE(program.companyRecord().boolean(QStringLiteral("VAT")));
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST_F(CompanyDataWindow, CancelDiscardsWhatWasTypedAndKeepsTheFlags)
+{
+    store::Record seeded = program.companyRecord();
+    seeded.setText(QStringLiteral("Nazwa"), QStringLiteral("STARA"));
+    shell::saveCompanyData(program, seeded);
+
+    TFoFirmaParam& w = open();
+    EXPECT_EQ(w.edit(QStringLiteral("Nazwa"))->text(), QStringLiteral("STARA"));
+    retype(w.edit(QStringLiteral("Nazwa")), QStringLiteral("nowa"));
+    w.ParVAT->setChecked(true);
+    w.ButAnuluj->click();
+
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(w.edit(QStringLiteral("Nazwa"))->text(), QStringLiteral("STARA"));
+    EXPECT_FALSE(w.ParVAT->isChecked());
+    EXPECT_EQ(stored(QStringLiteral("Nazwa")), QStringLiteral("STARA"));
+    EXPECT_FALSE(program.companyRecord().boolean(QStringLiteral("VAT")));
+}
+
+TEST_F(CompanyDataWindow, CopiesThePlaceOfBusinessToTheSeatAndFocusesEachPage)
+{
+    TFoFirmaParam& w = open();
+    w.ParWojProw->setEditText(QStringLiteral("MAZOWIECKIE"));
+    typeText(w.edit(QStringLiteral("MiejsceProw")), QStringLiteral("warszawa"));
+    typeText(w.edit(QStringLiteral("KodProw")), QStringLiteral("00950"));
+    typeText(w.edit(QStringLiteral("SkrytkaProw")), QStringLiteral("12"));
+    w.ButPrzepisz->click();
+    EXPECT_EQ(w.ParWoj->currentText(), QStringLiteral("MAZOWIECKIE"));
+    EXPECT_EQ(w.edit(QStringLiteral("Miejsce"))->text(), QStringLiteral("WARSZAWA"));
+    EXPECT_EQ(w.edit(QStringLiteral("Skrytka"))->text(), QStringLiteral("12"));
+    w.ButZapisz->click();
+    EXPECT_EQ(stored(QStringLiteral("Kod")), QStringLiteral("00-950"));
+    EXPECT_EQ(stored(QStringLiteral("Wojewod")), QStringLiteral("MAZOWIECKIE"));
+
+    TFoFirmaParam& again = open();
+    const std::vector<std::pair<QWidget*, QWidget*>> pages = {
+        {again.StronaRejestracja, static_cast<QWidget*>(again.ParDataRej)},
+        {again.StronaBank, static_cast<QWidget*>(again.edit(QStringLiteral("Bank")))},
+        {again.StronaStatystyka, static_cast<QWidget*>(again.edit(QStringLiteral("RodzDzial")))},
+        {again.StronaUrzad, static_cast<QWidget*>(again.edit(QStringLiteral("NIP")))},
+        {again.StronaAdresowa, static_cast<QWidget*>(again.edit(QStringLiteral("Nazwa")))},
+    };
+    for (const auto& [page, focused] : pages) {
+        again.Strony->setCurrentWidget(page);
+        EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == focused; }))
+            << again.Strony->tabText(again.Strony->indexOf(page)).toStdString();
+    }
+}
+
+TEST_F(CompanyDataWindow, CatalogueButtonsTakeTheChoiceAndKeepTheOldOneWhenNothingIsChosen)
+{
+    catalogues::TaxOffices offices(program);
+    catalogues::TaxOfficeInput radom = catalogues::newTaxOfficeInput();
+    radom.town = QStringLiteral("RADOM");
+    radom.name = QStringLiteral("US RADOM");
+    radom.postalCode = QStringLiteral("26-600");
+    offices.add(radom);
+    store::Record seeded = program.companyRecord();
+    seeded.setText(QStringLiteral("USkodProw"), QStringLiteral("99-999")); // no longer in the catalogue
+    shell::saveCompanyData(program, seeded);
+
+    TFoFirmaParam& w = open();
+    std::optional<catalogues::SelectedTaxOffice> answer = catalogues::SelectedTaxOffice{
+        QStringLiteral("RADOM"), QStringLiteral("US RADOM"), QStringLiteral("26-600")};
+    QString askedWith = QStringLiteral("-");
+    w.chooseTaxOffice = [&](QWidget*, const QString& code) {
+        askedWith = code;
+        return answer;
+    };
+    w.chooseRegistrationBody = [](QWidget*) {
+        return std::optional<catalogues::SelectedRegistrationBody>{{QStringLiteral("SĄD"), QStringLiteral("KRS")}};
+    };
+    w.ParUS->click();
+    EXPECT_EQ(askedWith, QString());
+    EXPECT_EQ(w.ParUS->text(), QStringLiteral("RADOM - US RADOM"));
+    EXPECT_TRUE(w.ButZapisz->isEnabled());
+    answer.reset(); // "&Anuluj" in the list
+    w.ParUSProw->click();
+    EXPECT_EQ(askedWith, QStringLiteral("99-999"));
+    EXPECT_EQ(w.ParUSProw->text(), QStringLiteral("Kliknij tutaj aby wybrać lub dopisać urząd skarbowy"));
+    w.ParUM->click();
+    EXPECT_EQ(w.ParUM->text(), QStringLiteral("SĄD - KRS"));
+    w.ButZapisz->click();
+
+    EXPECT_EQ(stored(QStringLiteral("USkod")), QStringLiteral("26-600"));
+    EXPECT_EQ(stored(QStringLiteral("USkodProw")), QStringLiteral("99-999"));
+    EXPECT_EQ(stored(QStringLiteral("Organ")), QStringLiteral("SĄD"));
+    EXPECT_EQ(stored(QStringLiteral("Rejestr")), QStringLiteral("KRS"));
+    EXPECT_EQ(open().ParUS->text(), QStringLiteral("RADOM - US RADOM"));
+}
+
+} // namespace
