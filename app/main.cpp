@@ -3,6 +3,7 @@
 
 #include "shell/program.h"
 #include "shell/program_state.h"
+#include "shell/ui/fo_haslo.h"
 #include "shell/ui/main_form.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/winieta.h"
@@ -38,9 +39,16 @@ int main(int argc, char** argv)
     }
 
     shell::ui::TMainForm mainForm(*program);
-    // The program parameters (with the start password) and the resident windows are created here.
 
     splash.reset();
+    // A damaged "Param.par" was replaced by the defaults for this run; the file stays as it was.
+    if (!program->parametersProblem().isEmpty())
+        shell::ui::messages().warning(nullptr, QStringLiteral("Parametry ogólne"), program->parametersProblem());
+    // A wrong or cancelled start password ends the program without a word.
+    if (!shell::ui::checkStartPassword(*program))
+        return 0;
+    const shell::ProgramParameters& parameters = program->parameters();
+    program->lists().rebuildInvoiceVatRates(parameters.ParamVAT1, parameters.ParamVAT2);
     mainForm.show();
     return QApplication::exec();
 }

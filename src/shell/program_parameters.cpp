@@ -32,16 +32,18 @@ QString localeDecimalPoint()
     return QLocale().decimalPoint();
 }
 
-std::optional<Money> readNumber(const QString& text)
+} // namespace
+
+std::optional<Money> readDecimalText(const QString& text, bool groupSeparators)
 {
     QString plain = text.trimmed();
+    if (groupSeparators)
+        plain.replace(QLocale().groupSeparator(), QStringLiteral(" "));
     const QString point = localeDecimalPoint();
     if (point != QStringLiteral("."))
         plain.replace(point, QStringLiteral("."));
     return Money::parse(plain);
 }
-
-} // namespace
 
 int ProgramParameters::workingYear() const
 {
@@ -149,7 +151,7 @@ ParametersReading readProgramParameters(const QString& path)
         p.ParamRok = QStringLiteral("    ");
     Money* numbers[] = {&p.ParamKwo, &p.ParamVAT, &p.ParamVAT1, &p.ParamVAT2};
     for (int i = 0; i < 4; ++i) {
-        const std::optional<Money> value = readNumber(lines[3 + i]);
+        const std::optional<Money> value = readDecimalText(lines[3 + i]);
         if (!value)
             return damaged(QStringLiteral("w wierszu %1 \"%2\" nie jest liczbą").arg(4 + i).arg(lines[3 + i]));
         *numbers[i] = *value;

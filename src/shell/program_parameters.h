@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace shell {
 
 struct ProgramParameters {
@@ -55,6 +57,10 @@ ParametersReading readProgramParameters(const QString& path);
 // Writes the seven lines; a plain-text password is hashed first. Returns an error text, empty on
 // success.
 QString writeProgramParameters(const QString& path, ProgramParameters& parameters);
+
+// A number typed or read with the locale's decimal separator (and, when allowed, its group
+// separator, as typed in a window); nullopt when it is empty or not a number.
+std::optional<Money> readDecimalText(const QString& text, bool groupSeparators = false);
 
 // The shortest decimal text of an amount with the locale's decimal separator: "8,5", "0", "4500".
 QString shortestDecimalText(Money value);
