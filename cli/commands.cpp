@@ -6,7 +6,7 @@ const CommandTable& allCommands()
 {
     static const CommandTable table = [] {
         CommandTable all;
-        for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands()})
+        for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

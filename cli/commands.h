@@ -58,5 +58,6 @@ CommandTable companyCommands();
 CommandTable monthSumsCommands();
 CommandTable companyDataCommands();
 CommandTable officeCommands();
+CommandTable paramsCommands();
 
 } // namespace cli
