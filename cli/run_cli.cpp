@@ -107,6 +107,9 @@ int runCli(const QStringList& args, QTextStream& in, QTextStream& out, QTextStre
             throw UsageError(unknownCommandMessage(commands, options.command));
 
         std::unique_ptr<shell::Program> program = startProgram(options, *command);
+        // A damaged parameters file is reported; the command goes on with the defaults.
+        if (!program->parametersProblem().isEmpty())
+            err << program->parametersProblem() << '\n';
         CommandContext context{*program, options, CommandArguments(options.command.mid(used)), in, out, err};
         const int code = command->run(context);
         out.flush();
