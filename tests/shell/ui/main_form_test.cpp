@@ -13,6 +13,7 @@
 
 #include <QChart>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -314,4 +315,32 @@ TEST_F(MainWindow, HelpSaysSoWhenNoneIsInstalled)
     window->QuestionsItem->trigger();
     ASSERT_EQ(recorder.shown.size(), 2u);
     EXPECT_TRUE(recorder.shown[0].text.contains("nie jest zainstalowana")) << recorder.shown[0].text.toStdString();
+}
+
+// Qt's own entry to the shortcut map for a key press, as used by its test library: a key event
+// sent straight to a widget does not reach the shortcuts.
+bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                  bool autorep, ushort count);
+
+void pressShortcut(QWidget* target)
+{
+    qt_sendShortcutOverrideEvent(target, 0, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier, QString(), false, 1);
+}
+
+TEST_F(MainWindow, TheServiceShortcutWorksOnlyWhileTheMainWindowIsActive)
+{
+    openWindow();
+    chooseCompany();
+    int triggered = 0;
+    QObject::connect(window->CorrectionItem, &QAction::triggered, [&] { ++triggered; });
+    window->activateWindow(); // the offscreen platform does not give it back after the catalogue
+    ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    pressShortcut(window.get());
+    EXPECT_EQ(triggered, 1);
+
+    QDialog other;
+    other.show();
+    ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }));
+    pressShortcut(&other);
+    EXPECT_EQ(triggered, 1);
 }
