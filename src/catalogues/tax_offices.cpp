@@ -96,6 +96,27 @@ std::vector<store::Record> TaxOffices::list() const
     return records;
 }
 
+std::vector<store::Record> TaxOffices::listByPostalCode() const
+{
+    auto cursor = openOffices(program_);
+    cursor->setIndex(PostalCodeIndex);
+    std::vector<store::Record> records;
+    for (; !cursor->eof(); cursor->next())
+        records.push_back(cursor->record());
+    return records;
+}
+
+std::optional<int> TaxOffices::nearest(bool byPostalCode, const QString& text) const
+{
+    auto cursor = openOffices(program_);
+    if (byPostalCode)
+        cursor->setIndex(PostalCodeIndex);
+    cursor->findNearest({text});
+    if (!cursor->hasRecord())
+        return std::nullopt;
+    return cursor->record().integer(QStringLiteral("Lp"));
+}
+
 std::optional<store::Record> TaxOffices::findByPostalCode(const QString& postalCode) const
 {
     auto cursor = openOffices(program_);

@@ -66,6 +66,11 @@ public:
     // Every office in the order of the primary index (town, postal code, name), with the
     // calculated fields.
     std::vector<store::Record> list() const;
+    // The same in postal code order (index `ixKodPoczty`).
+    std::vector<store::Record> listByPostalCode() const;
+    // The `Lp` of the first office at or after the text in town order or postal code order (the
+    // last office when every office lies before it); nothing in an empty catalogue.
+    std::optional<int> nearest(bool byPostalCode, const QString& text) const;
     std::optional<store::Record> findByPostalCode(const QString& postalCode) const;
     std::optional<store::Record> find(int lp) const;
 

@@ -2,6 +2,8 @@
 
 #include "catalogues/registration_bodies.h"
 #include "catalogues/tax_offices.h"
+#include "catalogues/ui/registration_body_windows.h"
+#include "catalogues/ui/tax_office_windows.h"
 #include "shell/company_data.h"
 #include "shell/program.h"
 #include "shell/ui/messages.h"
@@ -54,9 +56,18 @@ QDate dateOrToday(const QDate& date)
 TFoFirmaParam::TFoFirmaParam(Program& program, QWidget* parent) : QDialog(parent), program_(program)
 {
     setWindowTitle(QStringLiteral("Parametry firmy"));
+    // The two catalogue lists live as long as this window and are shown each time a button asks.
+    auto* offices = new catalogues::ui::TUrzedy(program_, this);
+    auto* bodies = new catalogues::ui::TOrgany(program_, this);
+    chooseTaxOffice = [offices](QWidget*, const QString& postalCode) {
+        offices->WyborIndeksu->setCurrentText(QStringLiteral("Kod pocztowy"));
+        offices->Edit1->setText(postalCode);
+        return offices->exec() == QDialog::Accepted ? offices->selected() : std::nullopt;
+    };
+    chooseRegistrationBody = [bodies](QWidget*) {
+        return bodies->exec() == QDialog::Accepted ? bodies->selected() : std::nullopt;
+    };
     build();
-    // The catalogue lists are opened by the windows of the catalogues; until one is given the
-    // buttons choose nothing.
 }
 
 TFoFirmaParam::~TFoFirmaParam() = default;

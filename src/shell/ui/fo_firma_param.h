@@ -69,7 +69,8 @@ public:
     QPushButton* ButAnuluj;
 
     // How the catalogue buttons choose: the tax office list opened on a postal code, and the
-    // registration body list. Nothing is handed back when the list is left with "&Anuluj".
+    // registration body list (both `TUrzedy` and `TOrgany` to begin with; a test may put its own
+    // choice here). Nothing is handed back when the list is left with "&Anuluj".
     std::function<std::optional<catalogues::SelectedTaxOffice>(QWidget* parent, const QString& postalCode)>
         chooseTaxOffice;
     std::function<std::optional<catalogues::SelectedRegistrationBody>(QWidget* parent)> chooseRegistrationBody;
