@@ -5,6 +5,8 @@
 #include "shell/program.h"
 #include "shell/ui/dashboard_panel.h"
 #include "shell/ui/fo_firma.h"
+#include "shell/ui/fo_firma_param.h"
+#include "shell/ui/fo_param.h"
 #include "shell/ui/messages.h"
 #include "store/store_error.h"
 
@@ -303,6 +305,13 @@ void TMainForm::buildMenus()
     connect(FileOpenItem, &QAction::triggered, this, &TMainForm::FileOpen);
     connect(FileCloseItem, &QAction::triggered, this, &TMainForm::FileClose);
     connect(FileExitItem, &QAction::triggered, this, &TMainForm::close);
+    connect(ParametersItem, &QAction::triggered, this, [this] {
+        TFoParam parameters(program_, this);
+        parameters.exec();
+        AktujEkran(); // the working year and the VAT threshold may have changed
+    });
+    connect(CompanyDataItem, &QAction::triggered, this, &TMainForm::showCompanyData);
+    connect(SpeedButton1, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(HelpItem, &QAction::triggered, this, &TMainForm::showHelp);
     connect(QuestionsItem, &QAction::triggered, this, [this] { showHelpTopic(60000); });
     auto* contextHelp = new QAction(this);
@@ -467,6 +476,13 @@ void TMainForm::AktujStatus()
     else
         setPanel(5, QStringLiteral("Internet nieaktywny"), QStringLiteral("yellow"));
     setPanel(6, QStringLiteral("%1%").arg(100 - MemoryLoad()));
+}
+
+void TMainForm::showCompanyData()
+{
+    TFoFirmaParam companyData(program_, this);
+    connect(&companyData, &TFoFirmaParam::closed, this, &TMainForm::AktujStatus);
+    companyData.exec();
 }
 
 QString TMainForm::helpFilePath() const

@@ -97,6 +97,8 @@ public:
     // The help file of the program folder, shown in the system's browser.
     QString helpFilePath() const;
     void showHelp();
+    // "Parametry firmy" of the open company; the status bar follows when it closes.
+    void showCompanyData();
     // A help topic ("pomoc/<topic>.html"), or the contents when the topic has no page.
     void showHelpTopic(int topic);
 

@@ -6,6 +6,8 @@
 #include "shell/program.h"
 #include "shell/ui/dashboard_panel.h"
 #include "shell/ui/fo_firma.h"
+#include "shell/ui/fo_firma_param.h"
+#include "shell/ui/fo_param.h"
 #include "shell/ui/main_form.h"
 #include "support/message_recorder.h"
 #include "support/test_folder.h"
@@ -343,4 +345,14 @@ TEST_F(MainWindow, TheServiceShortcutWorksOnlyWhileTheMainWindowIsActive)
     ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }));
     pressShortcut(&other);
     EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(MainWindow, ParametersAndCompanyDataOpenTheirWindows)
+{
+    openWindow();
+    driveModal<shell::ui::TFoParam>([&] { window->ParametersItem->trigger(); }, [](shell::ui::TFoParam&) {});
+    chooseCompany();
+    driveModal<shell::ui::TFoFirmaParam>([&] { window->SpeedButton1->trigger(); }, [](shell::ui::TFoFirmaParam&) {});
+    driveModal<shell::ui::TFoFirmaParam>([&] { window->CompanyDataItem->trigger(); }, [](shell::ui::TFoFirmaParam&) {});
+    EXPECT_EQ(window->StatusPanels[0]->text(), "ALFA");
 }
