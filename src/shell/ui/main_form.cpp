@@ -1,5 +1,7 @@
 #include "shell/ui/main_form.h"
 
+#include "catalogues/ui/registration_body_windows.h"
+#include "catalogues/ui/tax_office_windows.h"
 #include "shell/memory_load.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
@@ -309,6 +311,14 @@ void TMainForm::buildMenus()
         TFoParam parameters(program_, this);
         parameters.exec();
         AktujEkran(); // the working year and the VAT threshold may have changed
+    });
+    connect(TaxOfficesItem, &QAction::triggered, this, [this] {
+        catalogues::ui::TUrzedy offices(program_, this);
+        offices.exec();
+    });
+    connect(RegistrationItem, &QAction::triggered, this, [this] {
+        catalogues::ui::TOrgany bodies(program_, this);
+        bodies.exec();
     });
     connect(CompanyDataItem, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(SpeedButton1, &QAction::triggered, this, &TMainForm::showCompanyData);

@@ -1,6 +1,8 @@
 // The main window: its two states, the month box, the status bar, the trees and the dashboard,
 // worked offscreen through its buttons and menus.
 
+#include "catalogues/ui/registration_body_windows.h"
+#include "catalogues/ui/tax_office_windows.h"
 #include "shell/company_catalogue.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
@@ -347,10 +349,12 @@ TEST_F(MainWindow, TheServiceShortcutWorksOnlyWhileTheMainWindowIsActive)
     EXPECT_EQ(triggered, 1);
 }
 
-TEST_F(MainWindow, ParametersAndCompanyDataOpenTheirWindows)
+TEST_F(MainWindow, ParametersCataloguesAndCompanyDataOpenTheirWindows)
 {
     openWindow();
     driveModal<shell::ui::TFoParam>([&] { window->ParametersItem->trigger(); }, [](shell::ui::TFoParam&) {});
+    driveModal<catalogues::ui::TUrzedy>([&] { window->TaxOfficesItem->trigger(); }, [](catalogues::ui::TUrzedy&) {});
+    driveModal<catalogues::ui::TOrgany>([&] { window->RegistrationItem->trigger(); }, [](catalogues::ui::TOrgany&) {});
     chooseCompany();
     driveModal<shell::ui::TFoFirmaParam>([&] { window->SpeedButton1->trigger(); }, [](shell::ui::TFoFirmaParam&) {});
     driveModal<shell::ui::TFoFirmaParam>([&] { window->CompanyDataItem->trigger(); }, [](shell::ui::TFoFirmaParam&) {});
