@@ -1,0 +1,198 @@
+#include "ledger/ledger_operations.h"
+
+#include "ledger/business_events.h"
+#include "shell/month_sums.h"
+#include "shell/program.h"
+#include "store/store_error.h"
+#include "store/unit_of_work.h"
+
+namespace ledger {
+
+namespace {
+
+using Kind = shell::CatalogueRefusal::Kind;
+
+std::unique_ptr<store::Cursor> openLedger(shell::Program& program)
+{
+    auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
+    cursor->setCalcFields(computeLedgerFields);
+    cursor->setIndexFields(QStringLiteral("LP"));
+    return cursor;
+}
+
+bool locate(store::Cursor& cursor, int lp)
+{
+    return lp > 0 && cursor.findKey({lp});
+}
+
+Money absolute(Money m)
+{
+    return m < Money() ? -m : m;
+}
+
+// The entry's own values as the browser writes them from the editor.
+LedgerEntryValues valuesFor(const LedgerEntryInput& input, const QDate& booked)
+{
+    LedgerEntryValues v;
+    v.DataKsieg = booked;
+    v.DataDok = input.DataDok;
+    v.SODB = input.SODB.toUpper();
+    v.NAZWA = input.NAZWA;
+    v.ADRES = input.ADRES;
+    v.KONTO = input.KONTO.toUpper();
+    v.TRESC = input.TRESC;
+    v.DoKol = input.DoKol;
+    v.amounts = input.amounts;
+    v.UWAGI = input.UWAGI;
+    v.ZAPLAT_WAR = input.ZAPLAT_WAR;
+    v.ZAPLAT_SPO = input.ZAPLAT_SPO;
+    v.ZAPLAT_TER = input.ZAPLAT_TER;
+    return v;
+}
+
+// Puts an entry into, or takes it out of, its event's statistics and its month's sums.
+void count(shell::Program& program, const QString& code, int month, const LedgerAmounts& amounts, bool in)
+{
+    UpdateEventStatistics(program, code, month, in, in, amounts.netValue());
+    if (!isStockTakingCode(code))
+        shell::UpdateMonthSums(program, month, in, monthSumAmounts(amounts));
+}
+
+} // namespace
+
+QString modifyElsewhereMessage(const QString& origin)
+{
+    return QStringLiteral("Ten dokument może być modyfikowany tylko tam gdzie powstał ") + QLatin1Char('\n')
+           + QStringLiteral("(źródło=") + origin + QLatin1Char(')');
+}
+
+QString deleteElsewhereMessage(const QString& origin)
+{
+    return QStringLiteral("Ten dokument może być usunięty tylko tam gdzie powstał ") + QLatin1Char('\n')
+           + QStringLiteral("(źródło=") + origin + QLatin1Char(')');
+}
+
+QString bookingDateOutsideYearMessage(const QDate& date, int workingYear)
+{
+    return QStringLiteral("Data księgowania %1 nie leży w roku ewidencyjnym %2")
+        .arg(date.toString(Qt::ISODate))
+        .arg(workingYear);
+}
+
+void checkModifiable(const store::Record& entry)
+{
+    if (!isTypedEntry(entry))
+        throw LedgerRefusal(Kind::Information, InformationCaption,
+                            modifyElsewhereMessage(entry.text(QStringLiteral("Zrodlo"))));
+}
+
+void checkDeletable(const store::Record& entry)
+{
+    if (isTypedEntry(entry))
+        return;
+    // Every column counts by its own size, so amounts that cancel out within a total do not make
+    // an entry of a register deletable here.
+    const LedgerAmounts a = ledgerAmountsOf(entry);
+    Money total;
+    for (int column : {7, 8, 10, 11, 12, 13, 14, 16})
+        total += absolute(*a.column(column));
+    if (!total.roundedTo(100, Rounding::HalfAwayFromZero).isZero())
+        throw LedgerRefusal(Kind::Information, InformationCaption,
+                            deleteElsewhereMessage(entry.text(QStringLiteral("Zrodlo"))));
+}
+
+QDate bookingDate(int workingYear, int month, int day)
+{
+    if (workingYear <= 0)
+        throw LedgerRefusal(Kind::Error, ErrorCaption, NoWorkingYearMessage);
+    if (month < 1 || month > 12)
+        throw LedgerRefusal(Kind::Information, InformationCaption, ChooseMonthMessage);
+    const int last = lastDayOfMonth(workingYear, month);
+    if (day < 1 || day > last)
+        throw LedgerRefusal(Kind::Error, ErrorCaption,
+                            QStringLiteral("Dzień księgowania musi leżeć między 1 a %1").arg(last),
+                            QStringLiteral("DataKsieg"));
+    return QDate(workingYear, month, day);
+}
+
+void checkBookingDateInYear(const QDate& date, int workingYear)
+{
+    if (!date.isValid() || date.year() != workingYear)
+        throw LedgerRefusal(Kind::Error, ErrorCaption, bookingDateOutsideYearMessage(date, workingYear),
+                            QStringLiteral("DataKsieg"));
+}
+
+LedgerOperations::LedgerOperations(shell::Program& program) : program_(program) {}
+
+std::optional<store::Record> LedgerOperations::find(int lp) const
+{
+    auto cursor = openLedger(program_);
+    if (!locate(*cursor, lp))
+        return std::nullopt;
+    return cursor->record();
+}
+
+store::Record LedgerOperations::insert(int month, const LedgerEntryInput& input)
+{
+    const QDate booked = bookingDate(program_.state().WorkingYear, month, input.day);
+    checkLedgerEntryInput(input);
+    const LedgerEntryValues values = valuesFor(input, booked);
+
+    auto cursor = openLedger(program_);
+    store::UnitOfWork work(cursor->databasePtr());
+    cursor->append();
+    FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
+                    cursor->buffer());
+    cursor->post();
+    const store::Record stored = cursor->record();
+    count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
+    work.commit();
+    return stored;
+}
+
+store::Record LedgerOperations::modify(int lp, const LedgerEntryInput& input)
+{
+    auto cursor = openLedger(program_);
+    if (!locate(*cursor, lp))
+        throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
+    const store::Record old = cursor->record();
+    checkModifiable(old);
+    checkLedgerEntryInput(input);
+    const QDate booked = old.date(QStringLiteral("DataKsieg"));
+    const LedgerEntryValues values = valuesFor(input, booked);
+
+    store::UnitOfWork work(cursor->databasePtr());
+    count(program_, old.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(old), false);
+    if (!locate(*cursor, lp))
+        throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
+    cursor->edit();
+    FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
+                    cursor->buffer());
+    cursor->post();
+    const store::Record stored = cursor->record();
+    count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
+    work.commit();
+    return stored;
+}
+
+bool LedgerOperations::remove(int lp, const std::function<bool(const QString&)>& confirm)
+{
+    auto cursor = openLedger(program_);
+    if (!locate(*cursor, lp))
+        return false;
+    const store::Record old = cursor->record();
+    checkDeletable(old);
+    if (!confirm(DeleteEntryQuestion))
+        return false;
+
+    store::UnitOfWork work(cursor->databasePtr());
+    count(program_, old.text(QStringLiteral("KONTO")), old.date(QStringLiteral("DataKsieg")).month(),
+          ledgerAmountsOf(old), false);
+    if (!locate(*cursor, lp))
+        throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
+    cursor->remove();
+    work.commit();
+    return true;
+}
+
+} // namespace ledger
