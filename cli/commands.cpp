@@ -6,7 +6,8 @@ const CommandTable& allCommands()
 {
     static const CommandTable table = [] {
         CommandTable all;
-        for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands()})
+        for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
+                                  contractorCommands(), eventCommands(), ledgerCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

@@ -59,5 +59,8 @@ CommandTable monthSumsCommands();
 CommandTable companyDataCommands();
 CommandTable officeCommands();
 CommandTable paramsCommands();
+CommandTable contractorCommands();
+CommandTable eventCommands();
+CommandTable ledgerCommands();
 
 } // namespace cli
