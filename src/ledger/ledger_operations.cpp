@@ -12,17 +12,22 @@ namespace {
 
 using Kind = shell::CatalogueRefusal::Kind;
 
+// The ledger in its primary order (booking date, entry number), with the calculated fields.
 std::unique_ptr<store::Cursor> openLedger(shell::Program& program)
 {
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
     cursor->setCalcFields(computeLedgerFields);
-    cursor->setIndexFields(QStringLiteral("LP"));
     return cursor;
 }
 
+// The entry numbered `lp`, reached in entry-number order; the cursor keeps that order.
 bool locate(store::Cursor& cursor, int lp)
 {
-    return lp > 0 && cursor.findKey({lp});
+    if (lp <= 0)
+        return false;
+    if (cursor.indexFields() != QStringList{QStringLiteral("LP")})
+        cursor.setIndexFields(QStringLiteral("LP"));
+    return cursor.findKey({lp});
 }
 
 Money absolute(Money m)
@@ -56,6 +61,24 @@ void count(shell::Program& program, const QString& code, int month, const Ledger
     UpdateEventStatistics(program, code, month, in, in, amounts.netValue());
     if (!isStockTakingCode(code))
         shell::UpdateMonthSums(program, month, in, monthSumAmounts(amounts));
+}
+
+// Runs one user operation as one unit of work. When it fails, nothing of it stays, and whoever
+// follows the monthly sums is told again, since it may have been told of sums that were then
+// rolled back.
+template <typename Work>
+auto asOneUnit(shell::Program& program, store::Cursor& cursor, Work work)
+{
+    try {
+        store::UnitOfWork unit(cursor.databasePtr());
+        auto result = work();
+        unit.commit();
+        return result;
+    } catch (...) {
+        if (program.monthSumsChanged)
+            program.monthSumsChanged();
+        throw;
+    }
 }
 
 } // namespace
@@ -139,15 +162,15 @@ store::Record LedgerOperations::insert(int month, const LedgerEntryInput& input)
     const LedgerEntryValues values = valuesFor(input, booked);
 
     auto cursor = openLedger(program_);
-    store::UnitOfWork work(cursor->databasePtr());
-    cursor->append();
-    FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
-                    cursor->buffer());
-    cursor->post();
-    const store::Record stored = cursor->record();
-    count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
-    work.commit();
-    return stored;
+    return asOneUnit(program_, *cursor, [&] {
+        cursor->append();
+        FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
+                        cursor->buffer());
+        cursor->post();
+        const store::Record stored = cursor->record();
+        count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
+        return stored;
+    });
 }
 
 store::Record LedgerOperations::modify(int lp, const LedgerEntryInput& input)
@@ -161,18 +184,18 @@ store::Record LedgerOperations::modify(int lp, const LedgerEntryInput& input)
     const QDate booked = old.date(QStringLiteral("DataKsieg"));
     const LedgerEntryValues values = valuesFor(input, booked);
 
-    store::UnitOfWork work(cursor->databasePtr());
-    count(program_, old.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(old), false);
-    if (!locate(*cursor, lp))
-        throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
-    cursor->edit();
-    FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
-                    cursor->buffer());
-    cursor->post();
-    const store::Record stored = cursor->record();
-    count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
-    work.commit();
-    return stored;
+    return asOneUnit(program_, *cursor, [&] {
+        count(program_, old.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(old), false);
+        if (!locate(*cursor, lp))
+            throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
+        cursor->edit();
+        FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
+                        cursor->buffer());
+        cursor->post();
+        const store::Record stored = cursor->record();
+        count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
+        return stored;
+    });
 }
 
 bool LedgerOperations::remove(int lp, const std::function<bool(const QString&)>& confirm)
@@ -185,14 +208,14 @@ bool LedgerOperations::remove(int lp, const std::function<bool(const QString&)>&
     if (!confirm(DeleteEntryQuestion))
         return false;
 
-    store::UnitOfWork work(cursor->databasePtr());
-    count(program_, old.text(QStringLiteral("KONTO")), old.date(QStringLiteral("DataKsieg")).month(),
-          ledgerAmountsOf(old), false);
-    if (!locate(*cursor, lp))
-        throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
-    cursor->remove();
-    work.commit();
-    return true;
+    return asOneUnit(program_, *cursor, [&] {
+        count(program_, old.text(QStringLiteral("KONTO")), old.date(QStringLiteral("DataKsieg")).month(),
+              ledgerAmountsOf(old), false);
+        if (!locate(*cursor, lp))
+            throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
+        cursor->remove();
+        return true;
+    });
 }
 
 } // namespace ledger

@@ -2,7 +2,9 @@
 // The ledger browser's insert, modify and delete of a typed entry. Each is one unit of work on the
 // company database: the entry, its business event's statistics and the month's sums are written
 // together or, when anything fails on the way, not at all. Stock-taking entries ("REM-P", "REM-K")
-// count in their event's statistics but stay out of the monthly sums.
+// count in their event's statistics but stay out of the monthly sums. The program's
+// `monthSumsChanged` is told after each change of the sums, and told once more when an operation
+// fails, so that a screen that followed sums since rolled back reads them again.
 
 #include "ledger/ledger_entry_input.h"
 #include "ledger/ledger_refusal.h"

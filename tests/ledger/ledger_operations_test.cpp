@@ -226,6 +226,22 @@ TEST_F(LedgerOperationsTest, AFailureInTheSumsLeavesNothingOfTheOperation)
     EXPECT_EQ(sumsRow(3).integer(QStringLiteral("POZYCJE")), 0);
 }
 
+TEST_F(LedgerOperationsTest, TheScreenFollowingTheSumsIsToldAgainWhenTheOperationFails)
+{
+    // The dashboard reads the sums each time it is told; the first time the refresh itself fails,
+    // after the sums were written, so the whole insert is undone.
+    std::vector<Money> seen;
+    program.monthSumsChanged = [&] {
+        seen.push_back(sumsRow(3).money(QStringLiteral("SPRZED_WYR")));
+        if (seen.size() == 1)
+            throw store::StoreError(QStringLiteral("odświeżenie nieudane"));
+    };
+    EXPECT_THROW(ledgerOps.insert(3, sale("100")), store::StoreError);
+    EXPECT_EQ(seen, (std::vector<Money>{zl("100"), Money()}));
+    EXPECT_EQ(count(QStringLiteral("oper")), 0);
+    EXPECT_EQ(event(QStringLiteral("SPR")).integer(QStringLiteral("Il03")), 0);
+}
+
 TEST_F(LedgerOperationsTest, TwoEntriesOfOneDayKeepTheOrderTheyWereEnteredIn)
 {
     const int first = ledgerOps.insert(6, sale("1", 5)).integer(QStringLiteral("LP"));
