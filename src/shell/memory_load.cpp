@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 namespace shell {
 
 namespace {
@@ -16,22 +20,40 @@ qint64 kilobytes(const QString& text, const QString& name)
 
 } // namespace
 
-int memoryLoadFromMeminfo(const char* meminfo)
+long long memoryStatusFromMeminfo(const char* meminfo, int kind)
 {
     const QString text = QString::fromLatin1(meminfo);
     const qint64 total = kilobytes(text, QStringLiteral("MemTotal"));
     const qint64 available = kilobytes(text, QStringLiteral("MemAvailable"));
+    const qint64 swapTotal = std::max<qint64>(0, kilobytes(text, QStringLiteral("SwapTotal")));
+    const qint64 swapFree = std::max<qint64>(0, kilobytes(text, QStringLiteral("SwapFree")));
     if (total <= 0 || available < 0 || available > total)
         return 0;
-    return static_cast<int>((200 * (total - available) + total) / (2 * total));
+    switch (kind) {
+    case 1:
+        return (200 * (total - available) + total) / (2 * total);
+    case 2: return total;
+    case 3: return available;
+    case 4: return swapTotal;
+    case 5: return swapFree;
+    case 6: return total + swapTotal;
+    case 7: return available + swapFree;
+    default: return 0;
+    }
 }
 
-int MemoryLoad()
+int memoryLoadFromMeminfo(const char* meminfo)
+{
+    return static_cast<int>(memoryStatusFromMeminfo(meminfo, 1));
+}
+
+int MemoryLoad(int kind)
 {
     QFile file(QStringLiteral("/proc/meminfo"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;
-    return memoryLoadFromMeminfo(file.readAll().constData());
+    const long long figure = memoryStatusFromMeminfo(file.readAll().constData(), kind);
+    return static_cast<int>(std::min<long long>(figure, INT32_MAX));
 }
 
 } // namespace shell

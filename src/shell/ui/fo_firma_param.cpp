@@ -46,9 +46,18 @@ QString postalCodeOf(const QLineEdit* edit)
     return text;
 }
 
-QDate dateOrToday(const QDate& date)
+// A date field shows a blank for an empty date: its lowest date stands for "no date", so an empty
+// date stays empty when the record is saved again.
+const QDate NoDate(1900, 1, 1);
+
+QDate shownDate(const QDate& date)
 {
-    return date.isValid() ? date : QDate::currentDate();
+    return date.isValid() ? date : NoDate;
+}
+
+QDate storedDate(const QDateEdit* edit)
+{
+    return edit->date() == NoDate ? QDate() : edit->date();
 }
 
 } // namespace
@@ -181,6 +190,8 @@ void TFoFirmaParam::build()
         d->setObjectName(name);
         d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         d->setCalendarPopup(true);
+        d->setMinimumDate(NoDate);
+        d->setSpecialValueText(QStringLiteral(" "));
         connect(d, &QDateEdit::dateChanged, this, &TFoFirmaParam::changed);
         return d;
     };
@@ -291,8 +302,8 @@ void TFoFirmaParam::Load()
     }
     ParWoj->setEditText(text(QStringLiteral("Wojewod")));
     ParWojProw->setEditText(text(QStringLiteral("WojewodProw")));
-    ParDataRej->setDate(dateOrToday(valid ? r.date(QStringLiteral("DataRej")) : QDate()));
-    ParDataRozp->setDate(dateOrToday(valid ? r.date(QStringLiteral("DataRozp")) : QDate()));
+    ParDataRej->setDate(shownDate(valid ? r.date(QStringLiteral("DataRej")) : QDate()));
+    ParDataRozp->setDate(shownDate(valid ? r.date(QStringLiteral("DataRozp")) : QDate()));
     ParVAT->setChecked(valid && r.boolean(QStringLiteral("VAT")));
     ParSpolka->setChecked(valid && r.boolean(QStringLiteral("Spolka")));
     ParRyczalt->setChecked(valid && r.boolean(QStringLiteral("Ryczalt")));
@@ -410,8 +421,8 @@ void TFoFirmaParam::storeControls(store::Record& record) const
     }
     record.setText(QStringLiteral("Wojewod"), ParWoj->currentText());
     record.setText(QStringLiteral("WojewodProw"), ParWojProw->currentText());
-    record.setDate(QStringLiteral("DataRej"), ParDataRej->date());
-    record.setDate(QStringLiteral("DataRozp"), ParDataRozp->date());
+    record.setDate(QStringLiteral("DataRej"), storedDate(ParDataRej));
+    record.setDate(QStringLiteral("DataRozp"), storedDate(ParDataRozp));
     record.setBoolean(QStringLiteral("VAT"), ParVAT->isChecked());
     record.setBoolean(QStringLiteral("Spolka"), ParSpolka->isChecked());
     record.setBoolean(QStringLiteral("Ryczalt"), ParRyczalt->isChecked());

@@ -178,3 +178,19 @@ TEST_F(CompanyDataWindow, CatalogueButtonsTakeTheChoiceAndKeepTheOldOneWhenNothi
 }
 
 } // namespace
+
+TEST_F(CompanyDataWindow, EmptyDatesStayEmptyAndTypedDatesAreKept)
+{
+    TFoFirmaParam& w = open();
+    typeText(w.edit(QStringLiteral("Telefon")), QStringLiteral("123"));
+    w.ButZapisz->click();
+    // Saving other fields does not put a date where there was none.
+    EXPECT_TRUE(shell::readCompanyData(program).isNull(QStringLiteral("DataRej")));
+    EXPECT_TRUE(shell::readCompanyData(program).isNull(QStringLiteral("DataRozp")));
+
+    TFoFirmaParam& again = open();
+    again.ParDataRej->setDate(QDate(2003, 3, 14));
+    again.ButZapisz->click();
+    EXPECT_EQ(shell::readCompanyData(program).date(QStringLiteral("DataRej")), QDate(2003, 3, 14));
+    EXPECT_TRUE(shell::readCompanyData(program).isNull(QStringLiteral("DataRozp")));
+}
