@@ -1,0 +1,171 @@
+#include "ledger/ui/ledger_grid_model.h"
+
+#include "shell/dashboard.h"
+#include "store/cursor.h"
+
+namespace ledger::ui {
+
+QString ledgerAmountText(Money value)
+{
+    return value.isZero() ? QString() : shell::dashboardAmount(value) + QStringLiteral("zł");
+}
+
+LedgerGridModel::LedgerGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+const QStringList& LedgerGridModel::captions()
+{
+    static const QStringList list{
+        QStringLiteral("Data księgowania"), QStringLiteral("Data dowodu"), QStringLiteral("Numer dowodu"),
+        QStringLiteral("Nazwa kontrahenta"), QStringLiteral("NIP"), QStringLiteral("Symbol kontr."),
+        QStringLiteral("Adres kontrahenta"), QStringLiteral("Opis zdarzenia gospodarczego"), QStringLiteral("Kod/konto"),
+        QStringLiteral("Sprzedaż"), QStringLiteral("Inne przychody"), QStringLiteral("RAZEM przychody"),
+        QStringLiteral("Zakup towarów"), QStringLiteral("Koszty uboczne zakupu"), QStringLiteral("RAZEM zakupy"),
+        QStringLiteral("Koszty reklamy"), QStringLiteral("Wynagrodzenia"), QStringLiteral("Pozostałe koszty"),
+        QStringLiteral("RAZEM koszty"), QStringLiteral("Pusta"), QStringLiteral("Uwagi"), QStringLiteral("Sposób zapłaty"),
+        QStringLiteral("Termin zapłaty"), QStringLiteral("Zapłacono"), QStringLiteral("Źródło")};
+    return list;
+}
+
+const QStringList& LedgerGridModel::fields()
+{
+    static const QStringList list{
+        QStringLiteral("DataKsieg"),  QStringLiteral("DataDok"),    QStringLiteral("NUMER_DOK"),
+        QStringLiteral("NAZWA"),      QStringLiteral("RODB"),       QStringLiteral("SODB"),
+        QStringLiteral("ADRES"),      QStringLiteral("TRESC"),      QStringLiteral("KONTO"),
+        QStringLiteral("SPRZED_WYR"), QStringLiteral("SPRZED_USL"), QStringLiteral("SUMA_PRZYCH"),
+        QStringLiteral("TOWARY"),     QStringLiteral("UBOCZNE"),    QStringLiteral("SUMA_ZAK"),
+        QStringLiteral("REKLAMA"),    QStringLiteral("PLACE"),      QStringLiteral("KOSZTY"),
+        QStringLiteral("SUMA_KOSZT"), QStringLiteral("PUSTA"),      QStringLiteral("UWAGI"),
+        QStringLiteral("ZAPLAT_SPO"), QStringLiteral("ZAPLAT_TER"), QStringLiteral("ZAPLAT_WAR"),
+        QStringLiteral("Zrodlo")};
+    return list;
+}
+
+void LedgerGridModel::setCursor(store::Cursor* cursor)
+{
+    cursor_ = cursor;
+    if (cursor_)
+        cursor_->setPageSize(pageRows_);
+    reload();
+}
+
+void LedgerGridModel::setPageRows(int rows)
+{
+    pageRows_ = std::max(rows, 1);
+    if (cursor_)
+        cursor_->setPageSize(pageRows_);
+}
+
+void LedgerGridModel::reload()
+{
+    beginResetModel();
+    rows_.clear();
+    exhausted_ = cursor_ == nullptr;
+    if (cursor_) {
+        cursor_->first();
+        exhausted_ = cursor_->eof();
+        if (!exhausted_) {
+            rows_.push_back(cursor_->record());
+            readPage();
+        }
+    }
+    endResetModel();
+}
+
+// Reads up to a page of entries after the last one read. The cursor stands on the last row read
+// unless someone else moved it; then it is put back there first.
+void LedgerGridModel::readPage()
+{
+    if (rows_.empty() || exhausted_)
+        return;
+    if (!cursor_->hasRecord() || cursor_->record().rowId() != rows_.back().rowId())
+        cursor_->gotoBookmark(store::Bookmark{rows_.back().rowId()});
+    for (int i = 0; i < pageRows_; ++i) {
+        cursor_->next();
+        if (cursor_->eof()) {
+            exhausted_ = true;
+            return;
+        }
+        rows_.push_back(cursor_->record());
+    }
+}
+
+int LedgerGridModel::rowOf(int64_t rowId)
+{
+    for (size_t i = 0;; ++i) {
+        if (i == rows_.size()) {
+            if (exhausted_)
+                return -1;
+            fetchMore({});
+            if (i == rows_.size())
+                return -1;
+        }
+        if (rows_[i].rowId() == rowId)
+            return static_cast<int>(i);
+    }
+}
+
+const store::Record* LedgerGridModel::entry(int row) const
+{
+    return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<size_t>(row)] : nullptr;
+}
+
+int LedgerGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int LedgerGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(fields().size());
+}
+
+QVariant LedgerGridModel::data(const QModelIndex& index, int role) const
+{
+    const store::Record* r = entry(index.row());
+    if (!r || index.column() < 0 || index.column() >= fields().size())
+        return {};
+    const QVariant value = r->value(fields()[index.column()]);
+    if (role == Qt::TextAlignmentRole)
+        return value.metaType() == QMetaType::fromType<Money>() ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                                                                : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return ledgerAmountText(value.value<Money>());
+    if (value.metaType() == QMetaType::fromType<QDate>())
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return value.toString();
+}
+
+QVariant LedgerGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < captions().size())
+        return captions()[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+bool LedgerGridModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !exhausted_;
+}
+
+void LedgerGridModel::fetchMore(const QModelIndex& parent)
+{
+    if (parent.isValid() || exhausted_)
+        return;
+    const int before = static_cast<int>(rows_.size());
+    std::vector<store::Record> kept;
+    readPage();
+    const int after = static_cast<int>(rows_.size());
+    if (after > before) {
+        // The rows are already read; announce them.
+        kept.assign(rows_.begin() + before, rows_.end());
+        rows_.resize(static_cast<size_t>(before));
+        beginInsertRows({}, before, after - 1);
+        rows_.insert(rows_.end(), kept.begin(), kept.end());
+        endInsertRows();
+    }
+}
+
+} // namespace ledger::ui

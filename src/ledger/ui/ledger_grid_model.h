@@ -1,0 +1,58 @@
+#pragma once
+// The ledger browser's grid: a table model over a cursor of `oper` that reads the entries page by
+// page as the grid scrolls, so that opening a large ledger reads only what the grid shows.
+// Amounts show as "1 234,56zł" with zero blank, the column number blank for 0.
+
+#include "store/money.h"
+#include "store/record.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace store {
+class Cursor;
+}
+
+namespace ledger::ui {
+
+// An amount as the ledger browser shows it: grouped thousands, two decimals and "zł"; blank for 0.
+QString ledgerAmountText(Money value);
+
+class LedgerGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit LedgerGridModel(QObject* parent = nullptr);
+
+    // The grid's columns: captions and the fields of `oper` (or calculated fields) they show.
+    static const QStringList& captions();
+    static const QStringList& fields();
+
+    // The cursor to read (nullptr: no rows). The model reads `pageRows` entries at a time.
+    void setCursor(store::Cursor* cursor);
+    void setPageRows(int rows);
+    // Reads the entries anew from the cursor's first one.
+    void reload();
+    // The row of the entry with this record id, reading further pages until it is found; -1 when
+    // the cursor does not show it.
+    int rowOf(int64_t rowId);
+    const store::Record* entry(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+private:
+    void readPage();
+    store::Cursor* cursor_ = nullptr;
+    std::vector<store::Record> rows_;
+    bool exhausted_ = true;
+    int pageRows_ = 32;
+};
+
+} // namespace ledger::ui
