@@ -802,6 +802,9 @@ void Cursor::post()
     int64_t rowId = buffer_.rowId();
     try {
         std::vector<int> fields;
+        // A change rewrites only the fields that differ from the stored record, so the indexes of
+        // fields left as they were are not touched.
+        const bool changesOnly = state_ == State::Edit && hasCurrent_ && current_.rowId() == rowId;
         for (size_t f = 0; f < table_->fields.size(); ++f) {
             const FieldDef& def = table_->fields[f];
             if (def.type == FieldType::AutoInc) {
@@ -815,6 +818,9 @@ void Cursor::post()
                 if (text.size() > def.width)
                     buffer_.setValue(static_cast<int>(f), text.left(def.width));
             }
+            if (changesOnly && buffer_.value(static_cast<int>(f)) == current_.value(static_cast<int>(f))
+                && buffer_.value(static_cast<int>(f)).isNull() == current_.value(static_cast<int>(f)).isNull())
+                continue;
             fields.push_back(static_cast<int>(f));
         }
         QStringList names, marks;
@@ -834,8 +840,8 @@ void Cursor::post()
                        .arg(quoted(table_->name), sets.join(QLatin1Char(',')))
                        .arg(fields.size() + 1);
         }
-        sqlite3_stmt* stmt = db_->statement(text);
-        {
+        sqlite3_stmt* stmt = fields.empty() ? nullptr : db_->statement(text);
+        if (stmt) {
             StatementScope scope(stmt);
             for (size_t i = 0; i < fields.size(); ++i)
                 bindField(stmt, static_cast<int>(i) + 1, table_->fields[static_cast<size_t>(fields[i])].type,
