@@ -1,7 +1,10 @@
 #include "shell/ui/main_form.h"
 
+#include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "ledger/ui/ksiega.h"
+#include "ledger/ui/business_event_windows.h"
 #include "shell/memory_load.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
@@ -267,15 +270,18 @@ void TMainForm::buildMenus()
     DashboardItem->setCheckable(true);
     DashboardItem->setChecked(true);
     CompanyDataItem = action("Informacje o &firmie", this);
+    ContractorsItem = action("Katalog &kontrahentów", this, 51000);
+    EventsItem = action("Katalog &zdarzeń gospodarczych", this);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
-                          {action("Katalog &kontrahentów", this, 51000), action("Katalog &zdarzeń gospodarczych", this),
+                          {ContractorsItem, EventsItem,
                            action("Katalog rejestrów &VAT", this), nullptr, DashboardItem, nullptr, CompanyDataItem,
                            action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
                            action("T&rasy przejazdów", this), nullptr, action("Katalog towarów/&usług", this, 70200),
                            action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
                           this);
+    LedgerItem = action("Księgowanie do &Księgi PiR", this);
     QMenu* basic = menu(QStringLiteral("&Ewidencje podstawowe"),
-                        {action("Księgowanie do &Księgi PiR", this), action("Zestawienie tradycyjne (strony lewe)", this),
+                        {LedgerItem, action("Zestawienie tradycyjne (strony lewe)", this),
                          action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
                          action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this), nullptr,
                          action("Księgowanie do rejestru &sprzedaży VAT", this), action("Zestawienie dokumentów", this),
@@ -321,6 +327,12 @@ void TMainForm::buildMenus()
         bodies.exec();
     });
     connect(CompanyDataItem, &QAction::triggered, this, &TMainForm::showCompanyData);
+    connect(LedgerItem, &QAction::triggered, this, &TMainForm::showLedger);
+    connect(SpeedItem1, &QAction::triggered, this, &TMainForm::showLedger);
+    connect(this, &TMainForm::nodeChosen, this, [this](int page, int position) {
+        if (page == 0 && position == 0) // "Księgowanie dokumentów"
+            showLedger();
+    });
     connect(SpeedButton1, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(HelpItem, &QAction::triggered, this, &TMainForm::showHelp);
     connect(QuestionsItem, &QAction::triggered, this, [this] { showHelpTopic(60000); });
@@ -328,6 +340,18 @@ void TMainForm::buildMenus()
     contextHelp->setShortcut(QKeySequence::HelpContents);
     addAction(contextHelp);
     connect(contextHelp, &QAction::triggered, this, [this] { showHelpTopic(10120); });
+
+    const auto showContractors = [this] {
+        catalogues::ui::TKontrah contractors(program_, this);
+        contractors.exec();
+    };
+    connect(SpeedItem8, &QAction::triggered, this, showContractors);
+    connect(ContractorsItem, &QAction::triggered, this, showContractors);
+    connect(EventsItem, &QAction::triggered, this, [this] {
+        ledger::ui::TZdarzenia events(program_, this);
+        events.setCallerContext(ledger::LedgerContext);
+        events.exec();
+    });
 }
 
 void TMainForm::buildStatusBar()
@@ -517,6 +541,17 @@ void TMainForm::showHelpTopic(int topic)
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
     else
         showHelp();
+}
+
+void TMainForm::showLedger()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    if (!Ksiega)
+        Ksiega = new ledger::ui::TKsiega(program_, this);
+    Ksiega->show();
+    Ksiega->raise();
+    Ksiega->activateWindow();
 }
 
 void TMainForm::changeEvent(QEvent* event)

@@ -23,6 +23,10 @@ namespace shell {
 class Program;
 }
 
+namespace ledger::ui {
+class TKsiega;
+}
+
 namespace shell::ui {
 
 class TDashboardPanel;
@@ -69,11 +73,14 @@ public:
     QAction* LumpSumTableItem;  // "Tabela podatku &zryczałtowanego", hidden
     QAction* DashboardItem;     // "&Tabela sum miesięcznych", a check item
     QAction* CompanyDataItem;   // "Informacje o &firmie"
+    QAction* ContractorsItem;   // "Katalog &kontrahentów"
+    QAction* EventsItem;        // "Katalog &zdarzeń gospodarczych"
     QAction* HelpItem;          // "Pomoc"
     QAction* QuestionsItem;     // "Pytania i odpowiedzi"
     QAction* MailItem;          // "&Wyślij e-mail do producenta"
     QAction* NewsItem;          // "&Nowości (WWW)"
     QAction* CorrectionItem;    // "Korekta sum miesiecznych", Ctrl+Shift+F12, main window only
+    QAction* LedgerItem;        // "Księgowanie do &Księgi PiR"
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
@@ -101,6 +108,9 @@ public:
     void showCompanyData();
     // A help topic ("pomoc/<topic>.html"), or the contents when the topic has no page.
     void showHelpTopic(int topic);
+    // The ledger browser on the current month: one window, shown again when asked again.
+    void showLedger();
+    ledger::ui::TKsiega* Ksiega = nullptr; // created on first use, then kept
 
 signals:
     // A tree node was double-clicked: its page and position in the fully expanded tree.
