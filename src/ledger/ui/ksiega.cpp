@@ -4,6 +4,7 @@
 #include "ledger/ui/ksiega_edit.h"
 #include "ledger/ui/ledger_grid_model.h"
 #include "ledger/ui/ledger_messages.h"
+#include "ledger/ui/ledger_pickers.h"
 #include "shell/program.h"
 #include "shell/ui/messages.h"
 #include "store/store_error.h"
@@ -258,6 +259,10 @@ TKsiega::TKsiega(shell::Program& program, QWidget* parent)
         showCurrent();
         focusGrid();
     });
+    chooseContractor = [this](catalogues::ContractorOrder order, const QString& text) {
+        return pickContractor(program_, this, order, text);
+    };
+    chooseEvent = [this](const QString& code) { return pickEvent(program_, this, code); };
     connect(ComboEdit1Button, &QToolButton::clicked, this, [this] {
         const int choice = ComboBox2->currentIndex();
         const auto order = choice == 3   ? catalogues::ContractorOrder::Nip

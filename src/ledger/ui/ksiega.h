@@ -68,7 +68,8 @@ public:
     // single-entry page.
     QLabel* detail(const QString& key) const;
 
-    // The catalogues in choosing mode for the search fields; nothing when cancelled or not set.
+    // The catalogues in choosing mode for the search fields (the contractor list and the event
+    // catalogue unless replaced); nothing when cancelled.
     std::function<std::optional<catalogues::SelectedContractor>(catalogues::ContractorOrder, const QString&)>
         chooseContractor;
     std::function<std::optional<SelectedEvent>(const QString&)> chooseEvent;

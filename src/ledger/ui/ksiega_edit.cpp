@@ -2,6 +2,7 @@
 
 #include "ledger/ledger_columns.h"
 #include "ledger/ui/ledger_messages.h"
+#include "ledger/ui/ledger_pickers.h"
 #include "shell/dashboard.h"
 #include "shell/program.h"
 #include "shell/ui/messages.h"
@@ -307,6 +308,10 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
     connect(ButOK, &QPushButton::clicked, this, &TKsiegaEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 
+    chooseContractor = [this](catalogues::ContractorOrder order, const QString& text) {
+        return pickContractor(program_, this, order, text);
+    };
+    chooseEvent = [this](const QString& code) { return pickEvent(program_, this, code); };
     for (QWidget* w : std::initializer_list<QWidget*>{RxSpinEdit2, DateEdit2, RxSpinEdit1, ComboEdit1, ComboEdit2,
                                                       ComboEdit3, ComboBox2})
         w->installEventFilter(this);

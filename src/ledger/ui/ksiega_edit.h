@@ -50,7 +50,8 @@ public:
     LedgerEntryInput input() const;
 
     // The catalogues in choosing mode: given the order ("NIP" or "Symbol") and the text typed so
-    // far, or the event code typed so far; nothing when the user cancels or no catalogue is set.
+    // far, or the event code typed so far; nothing when the user cancels. They open the contractor
+    // list and the event catalogue unless replaced.
     std::function<std::optional<catalogues::SelectedContractor>(catalogues::ContractorOrder, const QString&)>
         chooseContractor;
     std::function<std::optional<SelectedEvent>(const QString&)> chooseEvent;

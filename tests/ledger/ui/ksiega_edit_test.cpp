@@ -6,7 +6,9 @@
 #include "catalogues/contractors.h"
 #include "ledger/business_events.h"
 #include "ledger/ledger_fixture.h"
+#include "ledger/ui/business_event_windows.h"
 #include "ledger/ui/ksiega_edit.h"
+#include "catalogues/ui/contractor_windows.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 using ledger::ui::TKsiegaEdit;
 using Mode = TKsiegaEdit::Mode;
@@ -269,6 +272,36 @@ TEST_F(KsiegaEditTest, ContractorIsTakenByNipOrSymbolAndASharedSymbolOpensTheCat
     EXPECT_EQ(asked[0].first, catalogues::ContractorOrder::Symbol);
     EXPECT_EQ(asked[0].second, QStringLiteral("BETA"));
     EXPECT_EQ(editor->Edit4->text(), QStringLiteral("Alfa sp. z o.o.")); // cancelled: nothing taken
+}
+
+TEST_F(KsiegaEditTest, PickerButtonsOpenTheCataloguesOnWhatWasTyped)
+{
+    ledger::BusinessEvents(program).add({QStringLiteral("CZYNSZ"), QStringLiteral("Czynsz za lokal"), 14});
+    store::Record input = catalogues::newContractorInput(QStringLiteral("555-555-55-55"));
+    input.setText(QStringLiteral("SODB"), QStringLiteral("GAMMA"));
+    input.setText(QStringLiteral("NAZOD"), QStringLiteral("Gamma"));
+    catalogues::Contractors(program).add(input);
+    open(Mode::Insert, 3);
+
+    editor->ComboEdit3->setText(QStringLiteral("CZ"));
+    driveModal<ledger::ui::TZdarzenia>([&] { editor->ComboEdit3Button->click(); },
+                                       [](ledger::ui::TZdarzenia& catalogue) {
+                                           EXPECT_EQ(catalogue.Edit1->text(), QStringLiteral("CZ"));
+                                           EXPECT_EQ(catalogue.currentCode(), QStringLiteral("CZYNSZ"));
+                                           catalogue.ButOK->click();
+                                       });
+    EXPECT_EQ(editor->ComboEdit3->text(), QStringLiteral("CZYNSZ"));
+    EXPECT_EQ(editor->ComboBox2->currentText(), QStringLiteral("14"));
+
+    editor->ComboEdit2->setText(QStringLiteral("GA"));
+    driveModal<catalogues::ui::TKontrah>([&] { editor->ComboEdit2Button->click(); },
+                                         [](catalogues::ui::TKontrah& list) {
+                                             EXPECT_EQ(list.WyborIndeksu->currentText(), QStringLiteral("Symbol"));
+                                             EXPECT_EQ(list.Edit1->text(), QStringLiteral("GA"));
+                                             list.ButOKClick();
+                                         });
+    EXPECT_EQ(editor->ComboEdit1->text(), QStringLiteral("555-555-55-55"));
+    EXPECT_EQ(editor->Edit4->text(), QStringLiteral("Gamma"));
 }
 
 } // namespace

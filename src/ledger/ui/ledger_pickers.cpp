@@ -1,0 +1,32 @@
+#include "ledger/ui/ledger_pickers.h"
+
+#include "catalogues/ui/contractor_windows.h"
+#include "ledger/ui/business_event_windows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace ledger::ui {
+
+std::optional<catalogues::SelectedContractor> pickContractor(shell::Program& program, QWidget* parent,
+                                                             catalogues::ContractorOrder order, const QString& text)
+{
+    catalogues::ui::TKontrah list(program, parent);
+    list.WyborIndeksu->setCurrentText(catalogues::contractorOrderItems()[static_cast<int>(order)]);
+    list.Edit1->setText(text);
+    if (list.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return list.selected();
+}
+
+std::optional<SelectedEvent> pickEvent(shell::Program& program, QWidget* parent, const QString& code)
+{
+    TZdarzenia catalogue(program, parent);
+    catalogue.setCallerContext(LedgerContext);
+    catalogue.Edit1->setText(code);
+    if (catalogue.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return catalogue.selected();
+}
+
+} // namespace ledger::ui
