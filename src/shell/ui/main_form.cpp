@@ -399,6 +399,8 @@ void TMainForm::FileClose()
 
 void TMainForm::showCompanyState()
 {
+    if (Ksiega)
+        Ksiega->hide(); // its view of the ledger belongs to the company that was open
     ComboBox1->setEnabled(true);
     showMenuBar(companyMenus_);
     for (QAction* button : companyButtons_)
@@ -419,6 +421,8 @@ void TMainForm::showCompanyState()
 
 void TMainForm::showNoCompanyState()
 {
+    if (Ksiega)
+        Ksiega->hide(); // its view of the ledger belongs to the company that was open
     AktujStatus();
     showMenuBar(noCompanyMenus_);
     ComboBox1->setEnabled(false);
