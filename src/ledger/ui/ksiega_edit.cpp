@@ -370,10 +370,10 @@ void TKsiegaEdit::setMoney(QLineEdit* field, Money value)
 void TKsiegaEdit::fillForInsert()
 {
     loading_ = true;
-    if (day_ == 0)
-        day_ = QDate::currentDate().day();
-    day_ = std::min(day_, lastDay());
-    RxSpinEdit2->setValue(day_);
+    // The day field keeps the day of the previous use (also of a change); today's on first use.
+    const int day = firstUse_ ? QDate::currentDate().day() : RxSpinEdit2->value();
+    firstUse_ = false;
+    RxSpinEdit2->setValue(std::min(day, lastDay()));
     for (QLineEdit* e : {Edit2, ComboEdit1, ComboEdit2, Edit4, Edit1, ComboEdit3, Edit16, Edit5})
         e->clear();
     setDate(DateEdit2, QDate());
@@ -482,7 +482,6 @@ void TKsiegaEdit::RxSpinEdit2Exit()
 {
     if (mode_ != Mode::Insert)
         return;
-    day_ = RxSpinEdit2->value();
     setDate(DateEdit2, bookingDate());
     setDate(DateEdit3, bookingDate());
 }

@@ -41,8 +41,8 @@ public:
     void setMonth(int month) { month_ = month; }
     int month() const { return month_; }
 
-    // A new entry: the day of the previous use stays (today's day on first use, kept within the
-    // month), every text and date empty, column "0", amounts 0, payment "gotówka".
+    // A new entry: the day of the previous use stays (today's day on first use), kept within the
+    // month, every text and date empty, column "0", amounts 0, payment "gotówka".
     void fillForInsert();
     // A stored entry for a change; the days to pay are the due date less the document date.
     void fillFrom(const LedgerEntryInput& input);
@@ -136,7 +136,7 @@ private:
     shell::Program& program_;
     Mode mode_ = Mode::Insert;
     int month_ = 1;
-    int day_ = 0;              // the day of the previous use; 0 before the first
+    bool firstUse_ = true;     // no day has been used yet since start
     bool loading_ = false;     // filling: no recomputing, no moving the cursor
     bool daysChanged_ = false; // the days to pay were changed since the field was entered
 };

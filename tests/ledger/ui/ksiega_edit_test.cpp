@@ -72,6 +72,7 @@ TEST_F(KsiegaEditTest, InsertProposesThePaidAmountAndKeepsTheTotalsWhileTyping)
     open(Mode::Insert, 3);
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Księga - wprowadzanie"));
     EXPECT_EQ(editor->Label6->text(), QStringLiteral("Marzec - 2026"));
+    EXPECT_EQ(editor->RxSpinEdit2->value(), QDate::currentDate().day()); // first use: today's day
     EXPECT_FALSE(editor->ButOK->isEnabled());
     EXPECT_TRUE(editor->RxSpinEdit2->hasFocus());
     EXPECT_EQ(editor->ComboBox1->currentText(), QStringLiteral("gotówka"));

@@ -1,8 +1,10 @@
 // The main window opens the ledger browser from its speed button, its menu item and the ledger
-// tree's first node: one window, shown again, on the month of the month box.
+// tree's first node: one window, shown again, on the month of the month box, and closed with
+// the company.
 
 #include "ledger/ledger_fixture.h"
 #include "ledger/ui/ksiega.h"
+#include "ledger/ui/ledger_grid_model.h"
 #include "shell/ui/main_form.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
@@ -52,6 +54,13 @@ TEST_F(LedgerWindowWiring, SpeedButtonMenuItemAndTreeNodeShowTheOneBrowserOnTheC
     browser->ButOK->click();
     emit window.Trees[0]->itemDoubleClicked(window.Trees[0]->topLevelItem(1), 0);
     EXPECT_FALSE(browser->isVisible());
+
+    // Closing the company closes the browser with it.
+    window.SpeedItem1->trigger();
+    ASSERT_TRUE(browser->isVisible());
+    window.FileClose();
+    EXPECT_FALSE(browser->isVisible());
+    EXPECT_EQ(browser->model()->rowCount(), 0);
 }
 
 } // namespace
