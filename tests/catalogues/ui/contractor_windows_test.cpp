@@ -165,6 +165,8 @@ TEST_F(ContractorWindows, AddingByTypingProposesTheSymbolAndPayerAndStoresEveryF
         EXPECT_TRUE(editor.Edit1->text().isEmpty()); // the editor is reused, emptied
         EXPECT_TRUE(editor.Edit3->text().isEmpty());
         typeText(editor.Edit4, QStringLiteral("Nikt"));
+        typeText(editor.Memo1, QString(260, QLatin1Char('x'))); // the remarks hold 255 characters
+        EXPECT_EQ(editor.Memo1->toPlainText(), QString(255, QLatin1Char('x')));
         editor.ButAN->click();
     });
     EXPECT_EQ(contractors.list().size(), 4u);
