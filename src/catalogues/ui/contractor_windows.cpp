@@ -99,6 +99,7 @@ bool userMovedFocus(QEvent* event)
 TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(ContractorInsertCaption);
+    resize(800, 540);
     auto* top = new QVBoxLayout(this);
 
     auto* head = new QGridLayout;
@@ -124,11 +125,20 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     MaskEdit1->setInputMask(QStringLiteral("99-999;_"));
     Edit6 = edit(this, QStringLiteral("Edit6"), 20);
+    MaskEdit1->setMaximumWidth(70);
+    Edit8->setMaximumWidth(70);
     a->addRow(QStringLiteral("Nazwa"), Edit4);
     a->addRow(QStringLiteral("Nazwa2"), Edit5);
     a->addRow(QStringLiteral("Ulica"), line({Edit7, Edit8}));
     a->addRow(QStringLiteral("Miejscowość"), line({MaskEdit1, Edit6}));
-    top->addWidget(address);
+    // Two columns: address and contact on the left, bank and other information on the right.
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    top->addLayout(columns);
+    left->addWidget(address);
 
     auto* contact = new QGroupBox(QStringLiteral("Kontakt"), this);
     auto* c = new QFormLayout(contact);
@@ -142,7 +152,8 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
     c->addRow(QStringLiteral("Tel2"), Edit12);
     c->addRow(QStringLiteral("E-mail"), Edit11);
     c->addRow(QStringLiteral("Fax"), Edit13);
-    top->addWidget(contact);
+    left->addWidget(contact);
+    left->addStretch(1);
 
     auto* bank = new QGroupBox(QStringLiteral("Informacja o banku i płatnościach"), this);
     auto* b = new QFormLayout(bank);
@@ -161,7 +172,7 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
     b->addRow(QStringLiteral("Konto"), Edit15);
     b->addRow(QStringLiteral("Typowy sposób zapłaty"), ComboBox1);
     b->addRow(QStringLiteral("Typowy termin zapłaty (dni)"), RxSpinEdit1);
-    top->addWidget(bank);
+    right->addWidget(bank);
 
     auto* other = new QGroupBox(QStringLiteral("Inne informacje"), this);
     auto* o = new QFormLayout(other);
@@ -176,13 +187,15 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
     o->addRow(QStringLiteral("Odbiera"), Edit17);
     o->addRow(QStringLiteral("Płatnik"), Edit3);
     o->addRow(line({CheckBox1, CheckBox2}));
-    top->addWidget(other);
+    right->addWidget(other);
+    right->addStretch(1);
 
     auto* remarks = new QGroupBox(QStringLiteral("Uwagi"), this);
     auto* r = new QVBoxLayout(remarks);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
+    Memo1->setMaximumHeight(80);
     r->addWidget(Memo1);
     top->addWidget(remarks);
 
@@ -371,6 +384,7 @@ TKontrah::TKontrah(shell::Program& program, QWidget* parent)
     : QDialog(parent), contractors_(program)
 {
     setWindowTitle(ContractorListCaption);
+    resize(700, 560);
     auto* top = new QVBoxLayout(this);
 
     auto* bar = new QHBoxLayout;
@@ -384,6 +398,7 @@ TKontrah::TKontrah(shell::Program& program, QWidget* parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(20);
     Edit1->setToolTip(QStringLiteral("Wpisz symbol szukanego kontrahenta"));
+    Edit1->setMinimumWidth(160);
     bar->addWidget(Edit1);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"));
     ButDopisz = button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"), QStringLiteral("Dopisanie kontrahenta"));
@@ -403,6 +418,8 @@ TKontrah::TKontrah(shell::Program& program, QWidget* parent)
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    DBGrid1->setColumnWidth(0, 110);
+    DBGrid1->setColumnWidth(1, 200);
     DBGrid1->installEventFilter(this);
     top->addWidget(DBGrid1, 1);
 

@@ -203,6 +203,7 @@ TZdarzenia::TZdarzenia(shell::Program& program, QWidget* parent) : QDialog(paren
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Szukaj"), this));
     Edit1 = upperEdit(this, QStringLiteral("Edit1"), 20);
+    Edit1->setMinimumWidth(160);
     bar->addWidget(Edit1);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"));
     InsertButton = button(this, QStringLiteral("InsertButton"), QStringLiteral("Dopisz"),
