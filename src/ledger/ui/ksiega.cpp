@@ -351,8 +351,12 @@ void TKsiega::resizeEvent(QResizeEvent* event)
 void TKsiega::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && view_) {
+        // Other windows (the registers' posting) may have changed the ledger meanwhile.
+        const std::optional<store::Record> entry = currentEntry();
+        reload(entry ? std::optional<int64_t>(entry->rowId()) : std::nullopt);
         focusGrid();
+    }
 }
 
 void TKsiega::fitPageToGrid()

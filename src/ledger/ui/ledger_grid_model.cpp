@@ -2,6 +2,7 @@
 
 #include "shell/dashboard.h"
 #include "store/cursor.h"
+#include "store/store_error.h"
 
 namespace ledger::ui {
 
@@ -156,7 +157,11 @@ void LedgerGridModel::fetchMore(const QModelIndex& parent)
         return;
     const int before = static_cast<int>(rows_.size());
     std::vector<store::Record> kept;
-    readPage();
+    try {
+        readPage();
+    } catch (const store::StoreError&) {
+        exhausted_ = true; // the last row read is gone: the grid shows what it has until reloaded
+    }
     const int after = static_cast<int>(rows_.size());
     if (after > before) {
         // The rows are already read; announce them.

@@ -90,6 +90,11 @@ TEST_F(KsiegaTest, OpensOnTheCurrentMonthWithTheGridColumnsAndBookingDayOrder)
 
 TEST_F(KsiegaTest, InsertThroughTheEditorWritesTheEntryTheSumsAndTheEventStatistics)
 {
+    ledger::BusinessEvents(program).add({QStringLiteral("INNE"), QStringLiteral("Inne"), 0});
+    ledger::LedgerEntryInput other;
+    other.day = 5; // before the new entry, so the grid must move to it
+    other.KONTO = QStringLiteral("INNE");
+    ledger::LedgerOperations(program).insert(3, other);
     browser->show();
     driveModal<TKsiegaEdit>([&] { browser->InsertButton->click(); },
                             [&](TKsiegaEdit& editor) {
@@ -105,12 +110,14 @@ TEST_F(KsiegaTest, InsertThroughTheEditorWritesTheEntryTheSumsAndTheEventStatist
                                 EXPECT_EQ(editor.RxCalcEdit1->text(), QStringLiteral("250,50"));
                                 editor.ButOK->click();
                             });
-    ASSERT_EQ(browser->model()->rowCount(), 1);
-    EXPECT_EQ(cell(0, 0), QStringLiteral("2026-03-12"));
-    EXPECT_EQ(cell(0, NumberColumn), QStringLiteral("FV 7/03"));
-    EXPECT_EQ(cell(0, 7), QStringLiteral("Sprzedaż towarów"));
-    EXPECT_EQ(cell(0, SalesColumn), QStringLiteral("250,50zł"));
-    EXPECT_EQ(cell(0, 23), QStringLiteral("250,50zł"));
+    ASSERT_EQ(browser->model()->rowCount(), 2);
+    EXPECT_EQ(browser->DBGrid1->currentIndex().row(), 1); // the grid stands on the new entry
+    EXPECT_EQ(cell(1, 0), QStringLiteral("2026-03-12"));
+    EXPECT_EQ(cell(1, NumberColumn), QStringLiteral("FV 7/03"));
+    EXPECT_EQ(cell(1, 7), QStringLiteral("Sprzedaż towarów"));
+    EXPECT_EQ(cell(1, SalesColumn), QStringLiteral("250,50zł"));
+    EXPECT_EQ(cell(1, 23), QStringLiteral("250,50zł"));
+    EXPECT_EQ(browser->detail(QStringLiteral("single:NUMER_DOK"))->text(), QStringLiteral("FV 7/03"));
     EXPECT_EQ(sumsRow(3).money(QStringLiteral("SPRZED_WYR")), zl("250.5"));
     EXPECT_EQ(event(QStringLiteral("SPRZ")).integer(QStringLiteral("Il03")), 1);
     EXPECT_EQ(event(QStringLiteral("SPRZ")).money(QStringLiteral("Wart03")), zl("250.5"));
@@ -121,7 +128,7 @@ TEST_F(KsiegaTest, InsertThroughTheEditorWritesTheEntryTheSumsAndTheEventStatist
                                 retype(editor.Kol7, QStringLiteral("1"));
                                 editor.ButAN->click();
                             });
-    EXPECT_EQ(count(QStringLiteral("oper")), 1);
+    EXPECT_EQ(count(QStringLiteral("oper")), 2);
     EXPECT_TRUE(recorder.shown.empty());
 }
 
