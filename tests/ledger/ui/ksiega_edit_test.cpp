@@ -102,6 +102,14 @@ TEST_F(KsiegaEditTest, InsertProposesThePaidAmountAndKeepsTheTotalsWhileTyping)
     EXPECT_EQ(editor->SumaZakt->text(), QStringLiteral("4,00 zł"));
     EXPECT_EQ(editor->SumaRozt->text(), QStringLiteral("53,00 zł"));
 
+    // A paid amount typed over the proposal stays, with the markers, until the copy button.
+    typeInto(editor->RxCalcEdit1, QStringLiteral("500"));
+    EXPECT_EQ(editor->RxCalcEdit1->text(), QStringLiteral("500"));
+    EXPECT_TRUE(markersShown());
+    editor->SpeedButton1->click();
+    EXPECT_EQ(editor->RxCalcEdit1->text(), QStringLiteral("1 197,50"));
+    EXPECT_FALSE(markersShown());
+
     editor->ButOK->click();
     EXPECT_EQ(editor->result(), QDialog::Accepted);
     const ledger::LedgerEntryInput in = editor->input();
@@ -191,16 +199,26 @@ TEST_F(KsiegaEditTest, StockTakingAcceptsOnlyColumnTenAndPutsTheCursorOnTheFirst
 TEST_F(KsiegaEditTest, ColumnListRefusesNumbersThatAreNoColumnAndMovesToTheChosenColumn)
 {
     open(Mode::Insert, 3);
-    for (const char* wrong : {"9", "15", "17"}) {
+    const QString noColumn =
+        QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej.");
+    const struct {
+        const char* text;
+        QString message;
+        shell::ui::MessageIcon icon;
+    } cases[] = {{"9", noColumn, shell::ui::MessageIcon::Warning},
+                 {"15", noColumn, shell::ui::MessageIcon::Warning},
+                 {"17", noColumn, shell::ui::MessageIcon::Warning},
+                 {"x", QStringLiteral("„x” nie jest poprawną liczbą całkowitą"), shell::ui::MessageIcon::Critical}};
+    for (const auto& c : cases) {
         recorder.shown.clear();
         editor->ComboBox2->setFocus();
-        retype(editor->ComboBox2->lineEdit(), QString::fromLatin1(wrong));
+        retype(editor->ComboBox2->lineEdit(), QString::fromLatin1(c.text));
         leave(editor->ComboBox2, editor->Edit5);
-        ASSERT_EQ(recorder.shown.size(), 1u) << wrong;
-        EXPECT_EQ(recorder.shown[0].text,
-                  QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej."));
-        EXPECT_EQ(recorder.shown[0].icon, shell::ui::MessageIcon::Warning);
-        EXPECT_TRUE(editor->ComboBox2->hasFocus()) << wrong;
+        ASSERT_EQ(recorder.shown.size(), 1u) << c.text;
+        EXPECT_EQ(recorder.shown[0].text, c.message);
+        EXPECT_EQ(recorder.shown[0].icon, c.icon);
+        EXPECT_TRUE(editor->ComboBox2->hasFocus()) << c.text;
+        EXPECT_TRUE(editor->isVisible());
     }
     recorder.shown.clear();
     editor->ComboBox2->setFocus();
