@@ -242,6 +242,15 @@ TEST_F(LedgerOperationsTest, TheScreenFollowingTheSumsIsToldAgainWhenTheOperatio
     EXPECT_EQ(event(QStringLiteral("SPR")).integer(QStringLiteral("Il03")), 0);
 }
 
+TEST_F(LedgerOperationsTest, TextsLongerThanTheirFieldsAreStoredCut)
+{
+    LedgerEntryInput in = sale("1");
+    in.ADRES = QStringLiteral("00-950 Łódź, Bardzo Długa Ulica Imienia Kogoś 123/45");
+    ASSERT_GT(in.ADRES.size(), 40);
+    const store::Record stored = ledgerOps.insert(3, in);
+    EXPECT_EQ(stored.text(QStringLiteral("ADRES")), in.ADRES.left(40));
+}
+
 TEST_F(LedgerOperationsTest, TwoEntriesOfOneDayKeepTheOrderTheyWereEnteredIn)
 {
     const int first = ledgerOps.insert(6, sale("1", 5)).integer(QStringLiteral("LP"));
