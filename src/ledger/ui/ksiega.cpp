@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,8 +338,10 @@ void TKsiega::showEvent(QShowEvent* event)
 
 void TKsiega::hideEvent(QHideEvent* event)
 {
-    model_->setCursor(nullptr);
-    view_.reset();
+    if (!event->spontaneous()) { // minimizing keeps the view; closing lets it go
+        model_->setCursor(nullptr);
+        view_.reset();
+    }
     QDialog::hideEvent(event);
 }
 
