@@ -32,6 +32,7 @@
 namespace catalogues::ui {
 
 using shell::ui::messages;
+using shell::ui::showRefusal;
 
 namespace {
 
@@ -74,16 +75,6 @@ QHBoxLayout* line(std::initializer_list<QWidget*> widgets)
     return l;
 }
 
-void showRefusal(QWidget* parent, const shell::CatalogueRefusal& refusal)
-{
-    switch (refusal.kind()) {
-    case shell::CatalogueRefusal::Kind::Error: messages().error(parent, refusal.caption(), refusal.message()); break;
-    case shell::CatalogueRefusal::Kind::Warning: messages().warning(parent, refusal.caption(), refusal.message()); break;
-    case shell::CatalogueRefusal::Kind::Information:
-        messages().information(parent, refusal.caption(), refusal.message());
-        break;
-    }
-}
 
 // Focus that comes and goes with a message box or another window is no entering or leaving.
 bool userMovedFocus(QEvent* event)

@@ -22,6 +22,7 @@
 namespace catalogues::ui {
 
 using shell::ui::messages;
+using shell::ui::showRefusal;
 
 namespace {
 
@@ -45,10 +46,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-void showRefusal(QWidget* parent, const shell::CatalogueRefusal& refusal)
-{
-    messages().error(parent, refusal.caption(), refusal.message());
-}
 
 } // namespace
 

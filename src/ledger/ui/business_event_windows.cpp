@@ -27,6 +27,7 @@
 namespace ledger::ui {
 
 using shell::ui::messages;
+using shell::ui::showRefusal;
 
 namespace {
 
@@ -51,16 +52,6 @@ QLineEdit* upperEdit(QWidget* parent, const QString& name, int maxLength)
     return e;
 }
 
-void showRefusal(QWidget* parent, const shell::CatalogueRefusal& refusal)
-{
-    switch (refusal.kind()) {
-    case shell::CatalogueRefusal::Kind::Error: messages().error(parent, refusal.caption(), refusal.message()); break;
-    case shell::CatalogueRefusal::Kind::Warning: messages().warning(parent, refusal.caption(), refusal.message()); break;
-    case shell::CatalogueRefusal::Kind::Information:
-        messages().information(parent, refusal.caption(), refusal.message());
-        break;
-    }
-}
 
 QString monthField(const char* prefix, int month)
 {

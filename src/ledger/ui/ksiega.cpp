@@ -3,7 +3,6 @@
 #include "ledger/ledger_entry.h"
 #include "ledger/ui/ksiega_edit.h"
 #include "ledger/ui/ledger_grid_model.h"
-#include "ledger/ui/ledger_messages.h"
 #include "ledger/ui/ledger_pickers.h"
 #include "shell/program.h"
 #include "shell/ui/messages.h"
@@ -28,6 +27,7 @@
 namespace ledger::ui {
 
 using shell::ui::messages;
+using shell::ui::showRefusal;
 
 namespace {
 

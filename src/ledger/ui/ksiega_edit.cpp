@@ -1,7 +1,6 @@
 #include "ledger/ui/ksiega_edit.h"
 
 #include "ledger/ledger_columns.h"
-#include "ledger/ui/ledger_messages.h"
 #include "ledger/ui/ledger_pickers.h"
 #include "shell/dashboard.h"
 #include "shell/program.h"
@@ -24,6 +23,8 @@
 #include <QVBoxLayout>
 
 namespace ledger::ui {
+
+using shell::ui::showRefusal;
 
 namespace {
 

@@ -30,16 +30,6 @@ QPushButton* button(const QString& caption, const QString& hint, QWidget* parent
     return b;
 }
 
-void showRefusal(QWidget* parent, const CatalogueRefusal& refusal)
-{
-    switch (refusal.kind()) {
-    case CatalogueRefusal::Kind::Error: messages().error(parent, refusal.caption(), refusal.message()); break;
-    case CatalogueRefusal::Kind::Warning: messages().warning(parent, refusal.caption(), refusal.message()); break;
-    case CatalogueRefusal::Kind::Information:
-        messages().information(parent, refusal.caption(), refusal.message());
-        break;
-    }
-}
 
 } // namespace
 

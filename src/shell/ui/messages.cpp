@@ -65,4 +65,14 @@ MessagesReplacement::~MessagesReplacement()
     current = previous_;
 }
 
+void showRefusal(QWidget* parent, const shell::CatalogueRefusal& refusal)
+{
+    using Kind = shell::CatalogueRefusal::Kind;
+    switch (refusal.kind()) {
+    case Kind::Error: messages().error(parent, refusal.caption(), refusal.message()); break;
+    case Kind::Warning: messages().warning(parent, refusal.caption(), refusal.message()); break;
+    case Kind::Information: messages().information(parent, refusal.caption(), refusal.message()); break;
+    }
+}
+
 } // namespace shell::ui

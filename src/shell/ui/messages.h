@@ -2,6 +2,8 @@
 // The message boxes of every window go through one replaceable object, so that a test can read
 // what a window said and answer its questions without a screen.
 
+#include "shell/company_catalogue.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -43,6 +45,10 @@ public:
 
 // The messages in use: real message boxes unless replaced.
 Messages& messages();
+
+// Shows a refusal of a domain operation in the box of its kind (error, warning or information)
+// with its caption and message.
+void showRefusal(QWidget* parent, const shell::CatalogueRefusal& refusal);
 
 // Replaces the messages in use for its lifetime.
 class MessagesReplacement {
