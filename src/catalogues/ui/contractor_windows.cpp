@@ -3,6 +3,7 @@
 #include "catalogues/tax_offices.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
+#include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
 #include "store/store_error.h"
@@ -31,6 +32,7 @@
 
 namespace catalogues::ui {
 
+using shell::ui::installBrowserKeys;
 using shell::ui::messages;
 using shell::ui::showRefusal;
 
@@ -411,7 +413,7 @@ TKontrah::TKontrah(shell::Program& program, QWidget* parent)
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     DBGrid1->setColumnWidth(0, 110);
     DBGrid1->setColumnWidth(1, 200);
-    DBGrid1->installEventFilter(this);
+    installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     top->addWidget(DBGrid1, 1);
 
     PageControl1 = new QTabWidget(this);
@@ -703,26 +705,6 @@ void TKontrah::reject()
     closeTables();
     showCurrent();
     QDialog::reject();
-}
-
-bool TKontrah::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Space:
-            ButZmienClick();
-            return true;
-        case Qt::Key_Insert:
-            ButDopiszClick();
-            return true;
-        case Qt::Key_Delete:
-            ButUsunClick();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace catalogues::ui

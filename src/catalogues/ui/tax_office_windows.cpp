@@ -2,6 +2,7 @@
 
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
+#include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
 #include "store/store_error.h"
@@ -21,6 +22,7 @@
 
 namespace catalogues::ui {
 
+using shell::ui::installBrowserKeys;
 using shell::ui::messages;
 using shell::ui::showRefusal;
 
@@ -210,7 +212,7 @@ TUrzedy::TUrzedy(shell::Program& program, QWidget* parent) : QDialog(parent), of
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->installEventFilter(this);
+    installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     top->addWidget(DBGrid1, 1);
 
     auto* panel = new QFormLayout;
@@ -388,26 +390,6 @@ void TUrzedy::reject()
 {
     selected_.reset();
     QDialog::reject();
-}
-
-bool TUrzedy::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Space:
-            ButZmienClick();
-            return true;
-        case Qt::Key_Insert:
-            ButDopiszClick();
-            return true;
-        case Qt::Key_Delete:
-            ButUsunClick();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace catalogues::ui

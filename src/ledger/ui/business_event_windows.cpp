@@ -3,6 +3,7 @@
 #include "ledger/ledger_operations.h"
 #include "shell/dashboard.h"
 #include "shell/program.h"
+#include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
 #include "store/store_error.h"
@@ -26,6 +27,7 @@
 
 namespace ledger::ui {
 
+using shell::ui::installBrowserKeys;
 using shell::ui::messages;
 using shell::ui::showRefusal;
 
@@ -217,7 +219,7 @@ TZdarzenia::TZdarzenia(shell::Program& program, QWidget* parent) : QDialog(paren
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    DBGrid1->installEventFilter(this);
+    installBrowserKeys(DBGrid1, [this] { InsertButtonClick(); }, [this] { ModyfikacjaButtonClick(); }, [this] { DeleteButtonClick(); });
     top->addWidget(DBGrid1, 1);
 
     // The statistics of the current event: January to June on the left, July to December on the
@@ -435,26 +437,6 @@ void TZdarzenia::reject()
     selected_.reset();
     closeTables();
     QDialog::reject();
-}
-
-bool TZdarzenia::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Space:
-            ModyfikacjaButtonClick();
-            return true;
-        case Qt::Key_Insert:
-            InsertButtonClick();
-            return true;
-        case Qt::Key_Delete:
-            DeleteButtonClick();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ledger::ui

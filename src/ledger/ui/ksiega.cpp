@@ -5,6 +5,7 @@
 #include "ledger/ui/ledger_grid_model.h"
 #include "ledger/ui/ledger_pickers.h"
 #include "shell/program.h"
+#include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "store/store_error.h"
 
@@ -26,6 +27,7 @@
 
 namespace ledger::ui {
 
+using shell::ui::installBrowserKeys;
 using shell::ui::messages;
 using shell::ui::showRefusal;
 
@@ -130,7 +132,7 @@ TKsiega::TKsiega(shell::Program& program, QWidget* parent)
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
-    DBGrid1->installEventFilter(this);
+    installBrowserKeys(DBGrid1, [this] { InsertButtonClick(); }, [this] { ModyfikacjaButtonClick(); }, [this] { DeleteButtonClick(); });
     gridLayout->addWidget(DBGrid1, 1);
 
     PageControl2 = new QTabWidget(gridPage);
@@ -198,7 +200,7 @@ TKsiega::TKsiega(shell::Program& program, QWidget* parent)
     SinglePage = new QWidget(PageControl1);
     SinglePage->setObjectName(QStringLiteral("SinglePage"));
     SinglePage->setFocusPolicy(Qt::StrongFocus);
-    SinglePage->installEventFilter(this);
+    installBrowserKeys(SinglePage, [this] { InsertButtonClick(); }, [this] { ModyfikacjaButtonClick(); }, [this] { DeleteButtonClick(); });
     auto* s = new QGridLayout(SinglePage);
     int row = 0;
     auto single = [&](const QString& caption, const QStringList& fields) {
@@ -566,19 +568,6 @@ void TKsiega::WydrukiButtonClick()
 void TKsiega::ButOKClick()
 {
     hide();
-}
-
-bool TKsiega::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == DBGrid1 || watched == SinglePage) && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Space: ModyfikacjaButtonClick(); return true;
-        case Qt::Key_Insert: InsertButtonClick(); return true;
-        case Qt::Key_Delete: DeleteButtonClick(); return true;
-        default: break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace ledger::ui

@@ -2,6 +2,7 @@
 
 #include "shell/program.h"
 #include "shell/ui/company_list_model.h"
+#include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
 #include "store/store_error.h"
@@ -59,7 +60,7 @@ TFoFirma::TFoFirma(Program& program, QWidget* parent)
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
     DBGrid1->setColumnWidth(0, 140);
-    DBGrid1->installEventFilter(this);
+    installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButModyfikujClick(); }, [this] { ButUsunClick(); });
 
     PanelEdycji = new QWidget(this);
     DBEditSymbol = new QLineEdit(PanelEdycji);
@@ -180,22 +181,6 @@ void TFoFirma::FormActivate()
         return;
     if (empty && !ButDopiszClick())
         automaticAddFailed_ = true;
-}
-
-bool TFoFirma::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
-            switch (key->key()) {
-            case Qt::Key_Insert: ButDopiszClick(); return true;
-            case Qt::Key_Space: ButModyfikujClick(); return true;
-            case Qt::Key_Delete: ButUsunClick(); return true;
-            default: break;
-            }
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TFoFirma::DBGrid1RowChanged(const QModelIndex& current)
