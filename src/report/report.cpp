@@ -1,0 +1,163 @@
+#include "report/report.h"
+
+#include "store/cursor.h"
+
+#include <QStringList>
+
+namespace report {
+
+DataSource cursorSource(store::Cursor& cursor, std::function<bool(const store::Record&)> accept)
+{
+    DataSource source;
+    source.next = [&cursor, started = false]() mutable {
+        if (!started) {
+            started = true;
+            cursor.first();
+            return !cursor.eof();
+        }
+        cursor.next();
+        return !cursor.eof();
+    };
+    if (accept)
+        source.filter = [&cursor, accept = std::move(accept)] { return accept(cursor.record()); };
+    return source;
+}
+
+namespace {
+
+constexpr double FitTolerance = 1e-6;
+
+void placeBand(const Band& band, double left, double top, Page& page)
+{
+    const QPointF origin(left, top);
+    for (const FrameItem& f : band.frames)
+        page.frames.push_back(PlacedFrame{f.rect.translated(origin), f.width});
+    for (const LineItem& l : band.lines)
+        page.lines.push_back(PlacedLine{l.from + origin, l.to + origin, l.width});
+    for (const TextItem& t : band.texts) {
+        if (!t.visible)
+            continue;
+        const QRectF rect = t.rect.translated(origin);
+        if (t.framed)
+            page.frames.push_back(PlacedFrame{rect, 0.2});
+        const QStringList lines = t.text.split(QLatin1Char('\n'));
+        if (lines.size() == 1) {
+            if (!t.text.isEmpty())
+                page.texts.push_back(PlacedText{rect, t.text, t.align, t.style});
+            continue;
+        }
+        const double lineHeight = lineHeightMm(t.style);
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines[i].isEmpty())
+                continue;
+            const QRectF lineRect(rect.left(), rect.top() + i * lineHeight, rect.width(), lineHeight);
+            page.texts.push_back(PlacedText{lineRect, lines[i], t.align, t.style});
+        }
+    }
+}
+
+// One run of layout(): the pages so far and where the next band goes.
+class Layout {
+public:
+    Layout(Report& report, const PageReady& pageReady)
+        : report_(report), pageReady_(pageReady)
+    {
+        doc_.title = report.title;
+        doc_.orientation = report.orientation;
+        doc_.copies = report.copies;
+        const double paperHeight = report.paperSizeMm().height();
+        footerTop_ = paperHeight - report.margins.bottom - report.pageFooter.height;
+    }
+
+    Document run()
+    {
+        startPage();
+        if (report_.dataSource) {
+            DataSource& source = *report_.dataSource;
+            while (source.next && source.next()) {
+                if (source.filter && !source.filter())
+                    continue;
+                printDetail();
+            }
+        } else {
+            printDetail();
+        }
+        if (!report_.summary.isEmpty()) {
+            if (!fits(report_.summary.height) && detailsOnPage_ > 0)
+                breakPage();
+            state_.lastPage = true;
+            print(report_.summary);
+        }
+        state_.lastPage = true;
+        endPage(EngineState::Finished);
+        return std::move(doc_);
+    }
+
+private:
+    bool fits(double height) const { return y_ + height <= footerTop_ + FitTolerance; }
+
+    void print(Band& band)
+    {
+        if (band.isEmpty())
+            return;
+        band.visible = true;
+        if (band.beforePrint)
+            band.beforePrint(band, state_);
+        if (!band.visible)
+            return;
+        placeBand(band, report_.margins.left, y_, doc_.pages.back());
+        y_ += band.height;
+    }
+
+    void printDetail()
+    {
+        // A detail that does not fit even on an empty page is printed anyway, running into the
+        // footer, rather than breaking pages for ever.
+        if (!fits(report_.detail.height) && detailsOnPage_ > 0)
+            breakPage();
+        ++state_.recordNumber;
+        ++detailsOnPage_;
+        print(report_.detail);
+    }
+
+    void startPage()
+    {
+        doc_.pages.emplace_back();
+        ++state_.pageNumber;
+        detailsOnPage_ = 0;
+        y_ = report_.margins.top;
+        print(report_.pageHeader);
+        print(report_.columnHeader);
+    }
+
+    void endPage(EngineState state)
+    {
+        y_ = footerTop_;
+        print(report_.pageFooter);
+        if (pageReady_)
+            pageReady_(state_.pageNumber, state);
+    }
+
+    void breakPage()
+    {
+        endPage(EngineState::Busy);
+        startPage();
+    }
+
+    Report& report_;
+    const PageReady& pageReady_;
+    Document doc_;
+    PrintState state_;
+    double y_ = 0;
+    double footerTop_ = 0;
+    int detailsOnPage_ = 0;
+};
+
+} // namespace
+
+Document Report::layout(const PageReady& pageReady)
+{
+    return Layout(*this, pageReady).run();
+}
+
+} // namespace report
