@@ -88,6 +88,10 @@ TEST(ReportPainting, PdfHoldsPolishTextOnEveryPageInTheRightOrientation)
                                                                   : QStringLiteral("84[12](\\.\\d+)? x 595(\\.\\d+)? pts");
         EXPECT_TRUE(info.contains(QRegularExpression(size))) << info.toStdString();
 
+        const QString fonts = run(QStringLiteral("pdffonts"), {path});
+        EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans "))) << fonts.toStdString();
+        EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVuSans-Bold "))) << fonts.toStdString();
+
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
         const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
         ASSERT_EQ(pages.size(), doc.pageCount()) << text.toStdString();
