@@ -15,23 +15,21 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace report;
 
 namespace {
 
-// Painting needs a GUI application; one is made for the rest of the test run, off screen.
+// Painting needs a GUI application; one is made for the rest of the test run, off screen. It
+// is a local static so that it goes before the Qt internals made while constructing it.
 void ensureGuiApplication()
 {
-    static std::unique_ptr<QGuiApplication> app;
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "engine_tests";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
+    static QGuiApplication app(argc, argv);
 }
 
 QString run(const QString& program, const QStringList& args)
