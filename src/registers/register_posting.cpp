@@ -3,6 +3,7 @@
 #include "ledger/ledger_entry.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
+#include "store/store_error.h"
 #include "store/unit_of_work.h"
 
 namespace registers {
@@ -50,6 +51,8 @@ LedgerAmounts purchaseAmountsOf(const store::Record& document)
 void PostSalesToLedger(shell::Program& program, bool add, const store::Record& salesDocument)
 {
     const QDate issued = salesDocument.date(QStringLiteral("DataWyst"));
+    if (!issued.isValid())
+        throw store::StoreError(NoIssueDateMessage);
     const QDate end(issued.year(), issued.month(), issued.daysInMonth());
     const int sign = add ? 1 : -1;
     const Money sales = salesDocument.money(QStringLiteral("SPRZED_WYR")) * sign;
@@ -90,6 +93,8 @@ void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record
 {
     const int lp = purchaseDocument.integer(QStringLiteral("LP"));
     const QDate received = purchaseDocument.date(QStringLiteral("DataKsieg"));
+    if (!received.isValid())
+        throw store::StoreError(NoReceiptDateMessage);
     const LedgerAmounts amounts = purchaseAmountsOf(purchaseDocument);
     // Every column counts by itself: amounts that cancel out over the columns still belong in the
     // ledger.

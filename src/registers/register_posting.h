@@ -27,6 +27,11 @@ inline const QString SalesSummaryDescription = QStringLiteral("Suma z rejestru s
 inline const QString SalesSummaryPayment = QStringLiteral("info w RS");
 inline const QString PurchaseEntryPrefix = QStringLiteral("RZ-");
 
+// A document without the date that places it in a month cannot be posted (store::StoreError);
+// the editors never save one.
+inline const QString NoIssueDateMessage = QStringLiteral("Dokument sprzedaży nie ma daty wystawienia.");
+inline const QString NoReceiptDateMessage = QStringLiteral("Dokument zakupu nie ma daty wpływu.");
+
 // Adds a sales document (`rejs` record) to the "RS" entry of the month of its `DataWyst`, or takes
 // it out when `add` is false: `SPRZED_WYR` and `SPRZED_USL` move by the document's columns 7 and
 // 8, `ZAPLAT_WAR` by their sum. When the month has no "RS" entry yet one is created, dated on the

@@ -5,6 +5,7 @@
 #include "ledger/ledger_fixture.h"
 #include "registers/register_posting.h"
 #include "store/schema.h"
+#include "store/store_error.h"
 #include "store/unit_of_work.h"
 
 #include <stdexcept>
@@ -285,4 +286,18 @@ TEST_F(RegisterPostingTest, PostingInsideAUnitOfWorkThatFailsLeavesNothing)
             EXPECT_EQ(e.money(QStringLiteral("SPRZED_WYR")), zl("100"));
         }
     }
+}
+
+TEST_F(RegisterPostingTest, DocumentWithoutItsMonthsDateIsNotPosted)
+{
+    store::Record undatedSale = sale(QDate(2026, 3, 4), "100", "0");
+    undatedSale.setNull(QStringLiteral("DataWyst"));
+    EXPECT_THROW(PostSalesToLedger(program, true, undatedSale), store::StoreError);
+
+    store::Record unreceived = purchase();
+    unreceived.setNull(QStringLiteral("DataKsieg"));
+    EXPECT_THROW(PostPurchaseToLedger(program, true, unreceived, 10), store::StoreError);
+    EXPECT_THROW(PostPurchaseToLedger(program, false, unreceived, 10), store::StoreError);
+
+    EXPECT_TRUE(ledgerEntries().empty());
 }
