@@ -5,6 +5,7 @@
 #include "catalogues/ui/tax_office_windows.h"
 #include "ledger/ui/ksiega.h"
 #include "ledger/ui/business_event_windows.h"
+#include "registers/ui/register_catalogue_windows.h"
 #include "shell/memory_load.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
@@ -272,9 +273,10 @@ void TMainForm::buildMenus()
     CompanyDataItem = action("Informacje o &firmie", this);
     ContractorsItem = action("Katalog &kontrahentów", this, 51000);
     EventsItem = action("Katalog &zdarzeń gospodarczych", this);
+    RegisterCatalogueItem = action("Katalog rejestrów &VAT", this);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
-                           action("Katalog rejestrów &VAT", this), nullptr, DashboardItem, nullptr, CompanyDataItem,
+                           RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
                            action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
                            action("T&rasy przejazdów", this), nullptr, action("Katalog towarów/&usług", this, 70200),
                            action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
@@ -351,6 +353,11 @@ void TMainForm::buildMenus()
         ledger::ui::TZdarzenia events(program_, this);
         events.setCallerContext(ledger::LedgerContext);
         events.exec();
+    });
+    // The menu reopens the catalogue on the side it showed last.
+    connect(RegisterCatalogueItem, &QAction::triggered, this, [this] {
+        registers::ui::TKatRej catalogue(program_, this);
+        catalogue.exec();
     });
 }
 

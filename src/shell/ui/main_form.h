@@ -75,6 +75,7 @@ public:
     QAction* CompanyDataItem;   // "Informacje o &firmie"
     QAction* ContractorsItem;   // "Katalog &kontrahentów"
     QAction* EventsItem;        // "Katalog &zdarzeń gospodarczych"
+    QAction* RegisterCatalogueItem; // "Katalog rejestrów &VAT"
     QAction* HelpItem;          // "Pomoc"
     QAction* QuestionsItem;     // "Pytania i odpowiedzi"
     QAction* MailItem;          // "&Wyślij e-mail do producenta"
