@@ -7,7 +7,8 @@ const CommandTable& allCommands()
     static const CommandTable table = [] {
         CommandTable all;
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
-                                  contractorCommands(), eventCommands(), ledgerCommands()})
+                                  contractorCommands(), eventCommands(), ledgerCommands(),
+                                  registerCatalogueCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

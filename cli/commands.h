@@ -62,5 +62,6 @@ CommandTable paramsCommands();
 CommandTable contractorCommands();
 CommandTable eventCommands();
 CommandTable ledgerCommands();
+CommandTable registerCatalogueCommands();
 
 } // namespace cli
