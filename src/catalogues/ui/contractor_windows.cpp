@@ -6,6 +6,7 @@
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
+#include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QCheckBox>
@@ -38,6 +39,8 @@ using shell::ui::showRefusal;
 
 namespace {
 
+using shell::ui::button;
+
 const QString LP = QStringLiteral("LP");
 const int UwagiLength = 255;
 
@@ -57,16 +60,6 @@ QLineEdit* shownField(QWidget* parent, const QString& name)
     e->setObjectName(name);
     e->setReadOnly(true);
     return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
 }
 
 QHBoxLayout* line(std::initializer_list<QWidget*> widgets)

@@ -6,6 +6,7 @@
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
+#include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QEvent>
@@ -25,13 +26,7 @@ using shell::ui::messages;
 
 namespace {
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
+using shell::ui::button;
 
 } // namespace
 

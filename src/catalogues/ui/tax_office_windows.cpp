@@ -5,6 +5,7 @@
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
+#include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QComboBox>
@@ -28,25 +29,11 @@ using shell::ui::showRefusal;
 
 namespace {
 
+using shell::ui::button;
+using shell::ui::upperEdit;
+
 const QString ByTown = QStringLiteral("Miejscowość");
 const QString ByPostalCode = QStringLiteral("Kod pocztowy");
-
-QLineEdit* upperEdit(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    e->setValidator(new shell::ui::UpperCaseValidator(e));
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 
 } // namespace

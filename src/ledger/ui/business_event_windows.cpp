@@ -6,6 +6,7 @@
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
+#include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QButtonGroup>
@@ -33,26 +34,10 @@ using shell::ui::showRefusal;
 
 namespace {
 
+using shell::ui::button;
+using shell::ui::upperEdit;
+
 const QString Konto = QStringLiteral("Konto");
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {})
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    if (!hint.isEmpty())
-        b->setToolTip(hint);
-    return b;
-}
-
-QLineEdit* upperEdit(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    e->setValidator(new shell::ui::UpperCaseValidator(e));
-    return e;
-}
 
 
 QString monthField(const char* prefix, int month)

@@ -6,6 +6,7 @@
 #include "shell/program.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
+#include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QComboBox>
@@ -27,6 +28,8 @@ namespace ledger::ui {
 using shell::ui::showRefusal;
 
 namespace {
+
+using shell::ui::button;
 
 // A date field shows blank while it holds its lowest date, which stands for "no date".
 const QDate NoDate(1899, 12, 31);
@@ -85,14 +88,6 @@ QString amountText(Money value)
 QString totalText(Money value)
 {
     return shell::dashboardAmount(value) + QStringLiteral(" zł");
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 QToolButton* pickButton(QWidget* parent, const QString& name)
