@@ -12,10 +12,14 @@ QStringList ledgerMonthItems(const QStringList& monthNames)
 
 bool passesMonthFilter(const store::Record& entry, int workingYear, int month)
 {
+    return dateInMonthFilter(entry.date(QStringLiteral("DataKsieg")), workingYear, month);
+}
+
+bool dateInMonthFilter(const QDate& date, int workingYear, int month)
+{
     if (month == 0)
         return true;
-    const QDate booked = entry.date(QStringLiteral("DataKsieg"));
-    return booked.isValid() && booked.year() == workingYear && booked.month() == month;
+    return date.isValid() && date.year() == workingYear && date.month() == month;
 }
 
 const std::vector<LedgerSortChoice>& ledgerSortChoices()

@@ -21,6 +21,8 @@ class Program;
 namespace ledger {
 
 inline const QString WholeYearItem = QStringLiteral("> Cały rok <");
+// The printouts of a browser are made for one month.
+inline const QString PrintoutsNeedAMonthMessage = QStringLiteral("Wybierz miesiąc dla zestawienia");
 inline const QString LedgerBrowserCaption = QStringLiteral("Dokumenty zaksięgowane w księdze - przeglądanie");
 
 // The month list: "> Cały rok <" followed by the twelve month names. Item 0 is the whole table,
@@ -31,6 +33,9 @@ QStringList ledgerMonthItems(const QStringList& monthNames);
 // outside the working year); with a month 1..12 an entry passes when its booking date lies in that
 // month of the working year.
 bool passesMonthFilter(const store::Record& entry, int workingYear, int month);
+// The same test on any date: month 0 passes everything, a month 1..12 a date in that month of the
+// working year (never an empty date).
+bool dateInMonthFilter(const QDate& date, int workingYear, int month);
 
 // The search field each sort choice shows.
 enum class LedgerSearchField { Date, Text, Contractor, Event, PaymentMethod };

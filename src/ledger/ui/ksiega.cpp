@@ -33,8 +33,6 @@ using shell::ui::showRefusal;
 
 namespace {
 
-const QString PrintoutsNeedAMonthMessage = QStringLiteral("Wybierz miesiąc dla zestawienia");
-
 QPushButton* toolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint)
 {
     auto* b = new QPushButton(caption, parent);
@@ -48,18 +46,6 @@ QPushButton* toolButton(QWidget* parent, const QString& name, const QString& cap
 QString dots(const QString& caption)
 {
     return caption + QLatin1Char(' ') + QString(std::max<qsizetype>(2, 30 - caption.size()), QLatin1Char('.'));
-}
-
-QString fieldText(const store::Record& entry, const QString& field)
-{
-    const QVariant value = entry.value(field);
-    if (value.metaType() == QMetaType::fromType<Money>())
-        return ledgerAmountText(value.value<Money>());
-    if (value.metaType() == QMetaType::fromType<QDate>())
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    if (field == QLatin1String("DoKol"))
-        return entry.integer(field) == 0 ? QString() : QString::number(entry.integer(field));
-    return value.toString();
 }
 
 } // namespace
@@ -396,7 +382,7 @@ void TKsiega::showCurrent()
     const std::optional<store::Record> entry = currentEntry();
     for (const auto& [key, label] : details_) {
         const QString field = key.section(QLatin1Char(':'), 1);
-        label->setText(entry ? fieldText(*entry, field) : QString());
+        label->setText(entry ? recordFieldText(*entry, field) : QString());
     }
 }
 

@@ -11,7 +11,26 @@ QString ledgerAmountText(Money value)
     return value.isZero() ? QString() : shell::dashboardAmount(value) + QStringLiteral("zł");
 }
 
-LedgerGridModel::LedgerGridModel(QObject* parent) : QAbstractTableModel(parent) {}
+QString recordFieldText(const store::Record& record, const QString& field)
+{
+    const QVariant value = record.value(field);
+    if (value.metaType() == QMetaType::fromType<Money>())
+        return ledgerAmountText(value.value<Money>());
+    if (value.metaType() == QMetaType::fromType<QDate>())
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (value.metaType() == QMetaType::fromType<bool>())
+        return value.toBool() ? QStringLiteral("Tak") : QString();
+    if (field.compare(QLatin1String("DoKol"), Qt::CaseInsensitive) == 0)
+        return record.integer(field) == 0 ? QString() : QString::number(record.integer(field));
+    return value.toString();
+}
+
+LedgerGridModel::LedgerGridModel(QObject* parent) : LedgerGridModel(captions(), fields(), parent) {}
+
+LedgerGridModel::LedgerGridModel(const QStringList& captions, const QStringList& fields, QObject* parent)
+    : QAbstractTableModel(parent), captions_(captions), fields_(fields)
+{
+}
 
 const QStringList& LedgerGridModel::captions()
 {
@@ -118,31 +137,27 @@ int LedgerGridModel::rowCount(const QModelIndex& parent) const
 
 int LedgerGridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(fields().size());
+    return parent.isValid() ? 0 : static_cast<int>(fields_.size());
 }
 
 QVariant LedgerGridModel::data(const QModelIndex& index, int role) const
 {
     const store::Record* r = entry(index.row());
-    if (!r || index.column() < 0 || index.column() >= fields().size())
+    if (!r || index.column() < 0 || index.column() >= fields_.size())
         return {};
-    const QVariant value = r->value(fields()[index.column()]);
+    const QVariant value = r->value(fields_[index.column()]);
     if (role == Qt::TextAlignmentRole)
         return value.metaType() == QMetaType::fromType<Money>() ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                                                                 : QVariant();
     if (role != Qt::DisplayRole)
         return {};
-    if (value.metaType() == QMetaType::fromType<Money>())
-        return ledgerAmountText(value.value<Money>());
-    if (value.metaType() == QMetaType::fromType<QDate>())
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    return value.toString();
+    return recordFieldText(*r, fields_[index.column()]);
 }
 
 QVariant LedgerGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < captions().size())
-        return captions()[section];
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < captions_.size())
+        return captions_[section];
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The ledger browser's grid: a table model over a cursor of `oper` that reads the entries page by
-// page as the grid scrolls, so that opening a large ledger reads only what the grid shows.
-// Amounts show as "1 234,56zł" with zero blank, the column number blank for 0.
+// The grid of the ledger and register browsers: a table model over a cursor that reads the records
+// page by page as the grid scrolls, so that opening a large table reads only what the grid shows.
+// Amounts show as "1 234,56zł" with zero blank, flags as "Tak" or blank.
 
 #include "store/money.h"
 #include "store/record.h"
@@ -20,15 +20,22 @@ namespace ledger::ui {
 
 // An amount as the ledger browser shows it: grouped thousands, two decimals and "zł"; blank for 0.
 QString ledgerAmountText(Money value);
+// A field of a record as the browsers' grids and detail pages show it: amounts as above, dates as
+// "2026-03-05", flags as "Tak" or blank, the ledger column `DoKol` blank for 0.
+QString recordFieldText(const store::Record& record, const QString& field);
 
 class LedgerGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The ledger's grid.
     explicit LedgerGridModel(QObject* parent = nullptr);
+    // A grid of other columns: their captions and the fields (or calculated fields) they show.
+    LedgerGridModel(const QStringList& captions, const QStringList& fields, QObject* parent = nullptr);
 
-    // The grid's columns: captions and the fields of `oper` (or calculated fields) they show.
+    // The ledger grid's columns: captions and the fields of `oper` (or calculated fields) they show.
     static const QStringList& captions();
     static const QStringList& fields();
+    const QStringList& columnFields() const { return fields_; }
 
     // The cursor to read (nullptr: no rows). The model reads `pageRows` entries at a time.
     void setCursor(store::Cursor* cursor);
@@ -49,6 +56,8 @@ public:
 
 private:
     void readPage();
+    QStringList captions_;
+    QStringList fields_;
     store::Cursor* cursor_ = nullptr;
     std::vector<store::Record> rows_;
     bool exhausted_ = true;

@@ -19,10 +19,11 @@ std::optional<catalogues::SelectedContractor> pickContractor(shell::Program& pro
     return list.selected();
 }
 
-std::optional<SelectedEvent> pickEvent(shell::Program& program, QWidget* parent, const QString& code)
+std::optional<SelectedEvent> pickEvent(shell::Program& program, QWidget* parent, const QString& code,
+                                       const QString& callerContext)
 {
     TZdarzenia catalogue(program, parent);
-    catalogue.setCallerContext(LedgerContext);
+    catalogue.setCallerContext(callerContext);
     catalogue.Edit1->setText(code);
     if (catalogue.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -1,0 +1,70 @@
+#pragma once
+// What the two register browsers show: their sort choices with the index and search field of
+// each, and a view of `rejs` or `rejz` with the calculated fields and the month filter (on the
+// issue date of a sale, on the receipt date of a purchase).
+
+#include "ledger/ledger_browser.h"
+#include "store/cursor.h"
+#include "store/record.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Program;
+}
+
+namespace registers {
+
+enum class RegisterKind { Sales, Purchase };
+
+inline const QString SalesBrowserCaption =
+    QStringLiteral("Dokumenty zaksięgowane w rejestrze sprzedaży VAT - przeglądanie");
+inline const QString PurchaseBrowserCaption =
+    QStringLiteral("Dokumenty zaksięgowane w rejestrze zakupów VAT - przeglądanie");
+
+// The table of a register and the date whose month places a document in the register.
+QString registerTable(RegisterKind kind);
+QString registerMonthField(RegisterKind kind); // `DataWyst` for sales, `DataKsieg` for purchases
+
+// The twelve sort choices, item 0 (the register's primary order) first. Items 0 and 1 differ
+// between the registers: a sale is ordered by issue date and then by sale date, a purchase by
+// receipt date and then by issue date.
+const std::vector<ledger::LedgerSortChoice>& registerSortChoices(RegisterKind kind);
+
+// A view of one register as its browser has it.
+class RegisterView {
+public:
+    RegisterView(shell::Program& program, RegisterKind kind, int month);
+
+    RegisterKind kind() const { return kind_; }
+    // The month filter (0 = the whole table) and the sort choice (0..11); each moves to the first
+    // document.
+    void setMonth(int month);
+    int month() const { return month_; }
+    void setSortChoice(int choice);
+    int sortChoice() const { return sortChoice_; }
+
+    // The search button: the first document, among those passing the month filter, whose key in
+    // the current order equals or follows `value` (a QDate for date choices, text otherwise); the
+    // last such document when every key precedes it. Returns where the view stands afterwards.
+    std::optional<store::Record> search(const QVariant& value);
+
+    // Every document the view shows, in its order.
+    std::vector<store::Record> documents();
+
+    store::Cursor& cursor() { return *cursor_; }
+
+private:
+    shell::Program& program_;
+    RegisterKind kind_;
+    std::unique_ptr<store::Cursor> cursor_;
+    int month_ = 0;
+    int sortChoice_ = 0;
+};
+
+} // namespace registers
