@@ -93,6 +93,15 @@ void recomputePurchase(PurchaseDocumentInput& input, bool insertMode);
 // The checks of OK: the column list and the stock-taking refusal of the event code.
 void checkPurchaseInput(const PurchaseDocumentInput& input);
 
+// The six columns of a stored document (`TOWARY` .. `PUSTA`).
+PurchaseColumns purchaseColumnsOf(const store::Record& document);
+
+// Writing a document (insert and modify): `DataKsieg` := `received`, and every field the editor
+// holds: the texts (codes, numbers and the register symbol in capitals), dates, flags, the seven
+// nets, five VAT amounts, the seventeen row flags, the six columns and the payment. `DoKol`,
+// `Zrodlo` and `ZrodloLp` are not written.
+void writePurchaseDocument(const PurchaseDocumentInput& input, const QDate& received, store::Record& document);
+
 // Whether a stored purchase document has ledger amounts: any of its six columns not zero (also
 // when they cancel out). Only such a document has an "RZ" entry and counts in the monthly sums.
 bool hasLedgerAmounts(const store::Record& document);

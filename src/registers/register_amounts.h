@@ -6,6 +6,7 @@
 #include "store/record.h"
 
 #include <array>
+#include <optional>
 
 namespace registers {
 
@@ -26,6 +27,11 @@ struct VatAmounts {
 
 // Whether a row carries VAT (all but 0% and ZW).
 bool rowHasVat(int row);
+
+// The rate in per cent the editors propose a row's VAT with (net × rate / 100, proposedVat): 22
+// and 7 for their rows, the program's additional rates `rateA` and `rateB` (`ParamVAT1`,
+// `ParamVAT2`) for rows A and B; none for 0%, ZW and ZC, whose VAT (if any) is typed.
+std::optional<Money> rowVatRate(int row, Money rateA, Money rateB);
 
 struct DocumentTotals {
     Money net;   // `Sum_Net`

@@ -77,6 +77,12 @@ bool salesPaidAmountDiffers(const SalesDocumentInput& input);
 // register needs the catalogue: SalesRegister checks it.)
 void checkSalesInput(const SalesDocumentInput& input);
 
+// Writing a document (insert and modify): `DataWyst` := `issued`, and every field the editor holds
+// (codes, numbers and the register symbol in capitals), `DoKol` from the column list,
+// `SPRZED_WYR` := `Kol7`, `SPRZED_USL` := `Kol8`. `Zrodlo`, `ZrodloLp` and `SPRZED_TOW` are not
+// written.
+void writeSalesDocument(const SalesDocumentInput& input, const QDate& issued, store::Record& document);
+
 // The event amount of a stored sales document: `NieKsieg` + `SPRZED_WYR` + `SPRZED_USL`.
 Money salesEventAmount(const store::Record& document);
 
