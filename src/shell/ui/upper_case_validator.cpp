@@ -1,6 +1,14 @@
 #include "shell/ui/upper_case_validator.h"
 
+#include <QLineEdit>
+
 namespace shell::ui {
+
+UpperCaseValidator::UpperCaseValidator(QObject* parent) : QValidator(parent)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(parent))
+        connect(field, &QLineEdit::textEdited, field, [field] { field->setModified(true); });
+}
 
 QValidator::State UpperCaseValidator::validate(QString& input, int& pos) const
 {

@@ -8,7 +8,10 @@ namespace shell::ui {
 class UpperCaseValidator : public QValidator {
     Q_OBJECT
 public:
-    using QValidator::QValidator;
+    // Given its edit field as the parent, the validator also keeps the field's "modified" state
+    // true after typing: the field resets it whenever the validator turns a letter into a capital,
+    // and the windows ask it whether the user changed the text.
+    explicit UpperCaseValidator(QObject* parent = nullptr);
     State validate(QString& input, int& pos) const override;
 };
 

@@ -174,6 +174,7 @@ TEST_F(KsiegaEditTest, ModifyShowsTheMarkersUntilThePaidAmountIsCopied)
 
 TEST_F(KsiegaEditTest, StockTakingAcceptsOnlyColumnTenAndPutsTheCursorOnTheFirstOtherAmount)
 {
+    ledger::BusinessEvents(program).add({QStringLiteral("REM-K"), QStringLiteral("Remanent końcowy"), 10});
     open(Mode::Insert, 3);
     typeInto(editor->ComboEdit3, QStringLiteral("rem-k"));
     EXPECT_EQ(editor->ComboEdit3->text(), QStringLiteral("REM-K"));
