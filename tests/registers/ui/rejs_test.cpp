@@ -1,0 +1,247 @@
+// The sales register offscreen: a document typed through the editor and saved, with its VAT
+// proposed, its net split between columns 7 and 8, and its "RS" ledger entry and monthly sums
+// written; the zero-gross question; a document made from an invoice refused; the month list and a
+// search in the browser.
+
+#include "registers/ui/register_fixture.h"
+#include "registers/ui/rejs.h"
+#include "registers/ui/rejs_edit.h"
+#include "ledger/ui/ledger_grid_model.h"
+#include "catalogues/contractors.h"
+#include "registers/register_catalogue.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+using registers::ui::TRejs;
+using registers::ui::TRejsEdit;
+
+namespace {
+
+class RejsTest : public RegisterWindowTest {
+protected:
+    std::unique_ptr<TRejs> browser;
+    void SetUp() override
+    {
+        RegisterWindowTest::SetUp();
+        browser = std::make_unique<TRejs>(program);
+    }
+};
+
+TEST_F(RejsTest, DocumentTypedThroughTheEditorIsSavedWithItsRsEntryAndMonthSums)
+{
+    browser->show();
+    EXPECT_EQ(browser->windowTitle(), QStringLiteral("Dokumenty zaksięgowane w rejestrze sprzedaży VAT - przeglądanie"));
+    EXPECT_EQ(browser->ComboBox1->currentText(), QStringLiteral("Marzec"));
+    EXPECT_EQ(browser->REJZButton->toolTip(), QStringLiteral("Przejście do rejestru zakupów VAT"));
+    driveModal<TRejsEdit>([&] { browser->InsertButton->click(); },
+                          [&](TRejsEdit& editor) {
+                              waitActive(editor);
+                              EXPECT_EQ(editor.windowTitle(), QStringLiteral("Rejestr Sprzedaży VAT - wprowadzanie"));
+                              EXPECT_FALSE(editor.ButOK->isEnabled());
+                              EXPECT_EQ(editor.ComboBox2->currentText(), QStringLiteral("7"));
+                              EXPECT_TRUE(editor.Firma->isChecked());
+                              EXPECT_EQ(editor.ComboBox1->currentText(), QStringLiteral("gotówka"));
+                              EXPECT_EQ(editor.Label6->text(), QStringLiteral("Marzec - 2026"));
+                              editor.RxSpinEdit2->setValue(12);
+                              editor.RxSpinEdit2->setFocus();
+                              typeInto(editor.Edit2, QStringLiteral("fv 1/03")); // leaving the day fills the dates
+                              EXPECT_EQ(editor.DateEdit2->date(), QDate(2026, 3, 12));
+                              EXPECT_EQ(editor.DateEdit3->date(), QDate(2026, 3, 12));
+                              typeInto(editor.ComboEdit3, QStringLiteral("SPRZ"));
+                              editor.Edit16->setFocus(); // takes the event, moves to the 22% net
+                              EXPECT_EQ(editor.Edit16->text(), QStringLiteral("Sprzedaż towarów"));
+                              EXPECT_TRUE(editor.N22->hasFocus());
+                              retype(editor.N22, QStringLiteral("1000"));
+                              EXPECT_EQ(amount(editor.V22), zl("220"));
+                              EXPECT_EQ(editor.B22t->text(), QStringLiteral("1 220,00 zł"));
+                              EXPECT_EQ(editor.SumaBrutt->text(), QStringLiteral("1 220,00 zł"));
+                              EXPECT_EQ(amount(editor.Kol7), zl("1000"));
+                              EXPECT_EQ(amount(editor.KolNie), zl("0"));
+                              EXPECT_FALSE(editor.isKolNieHighlighted());
+                              EXPECT_EQ(amount(editor.RxCalcEdit1), zl("1220"));
+                              EXPECT_FALSE(editor.SpeedButton1->isEnabled());
+                              typeInto(editor.Kol8, QStringLiteral("300"));
+                              EXPECT_EQ(amount(editor.Kol7), zl("700"));
+                              EXPECT_EQ(amount(editor.KolNie), zl("0"));
+                              editor.ButOK->click();
+                          });
+    EXPECT_TRUE(recorder.shown.empty());
+
+    const std::vector<store::Record> documents = records(QStringLiteral("rejs"));
+    ASSERT_EQ(documents.size(), 1u);
+    const store::Record& d = documents[0];
+    EXPECT_EQ(d.date(QStringLiteral("DataWyst")), QDate(2026, 3, 12));
+    EXPECT_EQ(d.text(QStringLiteral("NUMER_DOK")), QStringLiteral("FV 1/03"));
+    EXPECT_EQ(d.text(QStringLiteral("KONTO")), QStringLiteral("SPRZ"));
+    EXPECT_EQ(d.money(QStringLiteral("WART22")), zl("1000"));
+    EXPECT_EQ(d.money(QStringLiteral("VAT22")), zl("220"));
+    EXPECT_EQ(d.money(QStringLiteral("SPRZED_WYR")), zl("700"));
+    EXPECT_EQ(d.money(QStringLiteral("SPRZED_USL")), zl("300"));
+    EXPECT_EQ(d.money(QStringLiteral("ZAPLAT_WAR")), zl("1220"));
+    EXPECT_EQ(d.integer(QStringLiteral("DoKol")), 7);
+    EXPECT_TRUE(d.boolean(QStringLiteral("Firma")));
+
+    const std::optional<store::Record> rs = ledgerEntry(QStringLiteral("RS"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->date(QStringLiteral("DataKsieg")), QDate(2026, 3, 31));
+    EXPECT_EQ(rs->money(QStringLiteral("SPRZED_WYR")), zl("700"));
+    EXPECT_EQ(rs->money(QStringLiteral("SPRZED_USL")), zl("300"));
+    EXPECT_EQ(sumsRow(3).money(QStringLiteral("SPRZED_WYR")), zl("700"));
+    EXPECT_EQ(sumsRow(3).money(QStringLiteral("SPRZED_USL")), zl("300"));
+
+    // The browser stands on the new document and shows its figures.
+    ASSERT_EQ(browser->model()->rowCount(), 1);
+    EXPECT_EQ(browser->model()->index(0, 3).data().toString(), QStringLiteral("FV 1/03"));
+    EXPECT_EQ(browser->detail(QStringLiteral("grid:Sum_Brut"))->text(), QStringLiteral("1 220,00zł"));
+    EXPECT_EQ(browser->detail(QStringLiteral("grid:SPRZED_USL"))->text(), QStringLiteral("300,00zł"));
+}
+
+TEST_F(RejsTest, ColumnZeroLeavesTheNetUnbookedAndHighlighted)
+{
+    TRejsEdit& editor = *browser->RejsEdit;
+    editor.setMonth(3);
+    editor.fillForInsert();
+    editor.show();
+    waitActive(editor);
+    editor.ComboBox2->setCurrentText(QStringLiteral("0"));
+    EXPECT_TRUE(editor.N22->hasFocus()); // a change of the column list moves to the 22% net
+    retype(editor.N22, QStringLiteral("1000"));
+    EXPECT_EQ(amount(editor.KolNie), zl("1000"));
+    EXPECT_EQ(amount(editor.Kol7), zl("0"));
+    EXPECT_TRUE(editor.isKolNieHighlighted());
+
+    // A column the list does not offer is refused on leaving it.
+    editor.ComboBox2->setCurrentText(QStringLiteral("9"));
+    editor.ComboBox2Exit();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text,
+              QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej."));
+    editor.reject();
+}
+
+TEST_F(RejsTest, RegisterSymbolAndContractorAreTakenFromTheirCatalogues)
+{
+    registers::RegisterCatalogue(program).add(registers::RegisterSide::Sales, QStringLiteral("KRAJ"),
+                                              QStringLiteral("Sprzedaż krajowa"));
+    registers::RegisterCatalogue(program).add(registers::RegisterSide::Purchase, QStringLiteral("IMP"),
+                                              QStringLiteral("Import"));
+    store::Record contractor = catalogues::newContractorInput(QStringLiteral("111-222-33-44"));
+    contractor.setText(QStringLiteral("SODB"), QStringLiteral("OSOBA"));
+    contractor.setText(QStringLiteral("NAZOD"), QStringLiteral("Jan Kowalski"));
+    contractor.setBoolean(QStringLiteral("Firma"), false);
+    contractor.setBoolean(QStringLiteral("EXPORT"), true);
+    catalogues::Contractors(program).add(contractor);
+
+    TRejsEdit& editor = *browser->RejsEdit;
+    QStringList pickerAsked;
+    editor.chooseRegister = [&](const QString& typed) {
+        pickerAsked << typed;
+        return std::optional<registers::RegisterSymbol>();
+    };
+    editor.setMonth(3);
+    editor.fillForInsert();
+    editor.show();
+    waitActive(editor);
+
+    typeInto(editor.ComboEdit4, QStringLiteral("kraj"));
+    editor.Edit2->setFocus();
+    EXPECT_EQ(editor.ComboEdit4->text(), QStringLiteral("KRAJ"));
+    EXPECT_EQ(editor.Label5->text(), QStringLiteral("Sprzedaż krajowa"));
+    EXPECT_TRUE(pickerAsked.isEmpty());
+    // A purchase register's symbol is not one of the sales side: the picker opens.
+    typeInto(editor.ComboEdit4, QStringLiteral("IMP"));
+    editor.Edit2->setFocus();
+    EXPECT_EQ(pickerAsked, QStringList{QStringLiteral("IMP")});
+
+    // The contractor brings its "Firma" and "Eksport" flags; the cursor goes on to the event.
+    ASSERT_TRUE(editor.Firma->isChecked());
+    typeInto(editor.ComboEdit1, QStringLiteral("111-222-33-44"));
+    editor.Edit4->setFocus();
+    EXPECT_EQ(editor.Edit4->text(), QStringLiteral("Jan Kowalski"));
+    EXPECT_FALSE(editor.Firma->isChecked());
+    EXPECT_TRUE(editor.Eksport->isChecked());
+    EXPECT_TRUE(editor.ComboEdit3->hasFocus());
+    editor.reject();
+}
+
+TEST_F(RejsTest, ZeroGrossDocumentAsksBeforeItIsSaved)
+{
+    browser->show();
+    const QString question = QStringLiteral("Wartość brutto dokumentu=0. Czy chcesz poprawić ten dokument ?");
+    driveModal<TRejsEdit>([&] { browser->InsertButton->click(); },
+                          [&](TRejsEdit& editor) {
+                              waitActive(editor);
+                              typeInto(editor.Edit2, QStringLiteral("ZERO"));
+                              recorder.answers.push_back(QMessageBox::Yes); // correct it: the editor stays
+                              editor.ButOK->click();
+                              ASSERT_EQ(recorder.shown.size(), 1u);
+                              EXPECT_EQ(recorder.shown[0].text, question);
+                              EXPECT_TRUE(editor.isVisible());
+                              EXPECT_EQ(editor.Edit2->text(), QStringLiteral("ZERO"));
+                              recorder.answers.push_back(QMessageBox::No); // save it as it is
+                              editor.ButOK->click();
+                          });
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_EQ(recorder.shown[1].text, question);
+    const std::vector<store::Record> documents = records(QStringLiteral("rejs"));
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents[0].text(QStringLiteral("NUMER_DOK")), QStringLiteral("ZERO"));
+}
+
+TEST_F(RejsTest, DocumentMadeFromAnInvoiceIsNeitherChangedNorDeletedHere)
+{
+    addDocument(QStringLiteral("rejs"), QDate(2026, 3, 5), "FA/1", "", "FA");
+    browser->show();
+    ASSERT_EQ(browser->model()->rowCount(), 1);
+    pressKey(browser->DBGrid1, Qt::Key_Space);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Ten dokument może być modyfikowany tylko tam gdzie powstał \n(źródło=FA)"));
+    EXPECT_FALSE(browser->RejsEdit->isVisible());
+    browser->DeleteButton->click();
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_EQ(recorder.shown[1].text, QStringLiteral("Ten dokument może być usunięty tylko tam gdzie powstał \n(źródło=FA)"));
+    EXPECT_EQ(records(QStringLiteral("rejs")).size(), 1u);
+}
+
+TEST_F(RejsTest, MonthListAndSearchChooseWhatTheGridShowsAndWhereItStands)
+{
+    addDocument(QStringLiteral("rejs"), QDate(2026, 3, 1), "F/1", "B");
+    addDocument(QStringLiteral("rejs"), QDate(2026, 3, 2), "F/2", "C");
+    addDocument(QStringLiteral("rejs"), QDate(2026, 3, 3), "F/3", "A");
+    addDocument(QStringLiteral("rejs"), QDate(2026, 4, 1), "F/4", "D");
+    browser->show();
+    EXPECT_EQ(browser->model()->rowCount(), 3);
+    browser->ComboBox1->setCurrentIndex(0); // "> Cały rok <"
+    browser->ComboBox1Change();
+    EXPECT_EQ(browser->model()->rowCount(), 4);
+
+    // Printouts need a month; so does a new document.
+    browser->WydrukiButton->click();
+    browser->InsertButton->click();
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Wybierz miesiąc dla zestawienia"));
+    EXPECT_EQ(recorder.shown[1].text, QStringLiteral("Musisz wybrać miesiąc do którego chcesz dopisać dowód księgowy"));
+
+    browser->ComboBox2->setCurrentIndex(11); // "Symbol rejestru VAT"
+    browser->ComboBox2Change();
+    EXPECT_TRUE(browser->DateEdit1->isHidden());
+    EXPECT_FALSE(browser->Edit1->isHidden());
+    browser->Edit1->setText(QStringLiteral("AB"));
+    browser->ButSzuk->click();
+    EXPECT_EQ(browser->currentDocument()->text(QStringLiteral("NUMER_DOK")), QStringLiteral("F/1")); // symbol B
+
+    // Reopened, the window is back on the issue-day order with the date search.
+    browser->ButOK->click();
+    browser->show();
+    EXPECT_EQ(browser->ComboBox2->currentText(), QStringLiteral("Dzień wystawienia"));
+    EXPECT_FALSE(browser->DateEdit1->isHidden());
+    EXPECT_EQ(browser->currentDocument()->text(QStringLiteral("NUMER_DOK")), QStringLiteral("F/1"));
+}
+
+} // namespace
