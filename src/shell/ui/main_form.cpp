@@ -4,6 +4,8 @@
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
 #include "ledger/ui/ksiega.h"
+#include "registers/ui/rejs.h"
+#include "registers/ui/rejz.h"
 #include "ledger/ui/business_event_windows.h"
 #include "registers/ui/register_catalogue_windows.h"
 #include "shell/memory_load.h"
@@ -282,12 +284,14 @@ void TMainForm::buildMenus()
                            action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
                           this);
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
+    SalesRegisterItem = action("Księgowanie do rejestru &sprzedaży VAT", this);
+    PurchaseRegisterItem = action("Księgowanie do rejestru &zakupów VAT", this);
     QMenu* basic = menu(QStringLiteral("&Ewidencje podstawowe"),
                         {LedgerItem, action("Zestawienie tradycyjne (strony lewe)", this),
                          action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
                          action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this), nullptr,
-                         action("Księgowanie do rejestru &sprzedaży VAT", this), action("Zestawienie dokumentów", this),
-                         nullptr, action("Księgowanie do rejestru &zakupów VAT", this),
+                         SalesRegisterItem, action("Zestawienie dokumentów", this),
+                         nullptr, PurchaseRegisterItem,
                          action("Zestawienie dokumentów wg VAT-7", this), action("Zestawienie dokumentów wg stawek", this)},
                         this);
     QMenu* vehicles = menu(QStringLiteral("Poja&zdy"),
@@ -331,9 +335,17 @@ void TMainForm::buildMenus()
     connect(CompanyDataItem, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(LedgerItem, &QAction::triggered, this, &TMainForm::showLedger);
     connect(SpeedItem1, &QAction::triggered, this, &TMainForm::showLedger);
+    connect(SalesRegisterItem, &QAction::triggered, this, &TMainForm::showSalesRegister);
+    connect(SpeedItem2, &QAction::triggered, this, &TMainForm::showSalesRegister);
+    connect(PurchaseRegisterItem, &QAction::triggered, this, &TMainForm::showPurchaseRegister);
+    connect(SpeedItem3, &QAction::triggered, this, &TMainForm::showPurchaseRegister);
     connect(this, &TMainForm::nodeChosen, this, [this](int page, int position) {
         if (page == 0 && position == 0) // "Księgowanie dokumentów"
             showLedger();
+        else if (page == 1 && position == 1) // "Sprzedaż"
+            showSalesRegister();
+        else if (page == 1 && position == 2) // "Zakupy"
+            showPurchaseRegister();
     });
     connect(SpeedButton1, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(HelpItem, &QAction::triggered, this, &TMainForm::showHelp);
@@ -406,8 +418,7 @@ void TMainForm::FileClose()
 
 void TMainForm::showCompanyState()
 {
-    if (Ksiega)
-        Ksiega->hide(); // its view of the ledger belongs to the company that was open
+    hideCompanyWindows();
     ComboBox1->setEnabled(true);
     showMenuBar(companyMenus_);
     for (QAction* button : companyButtons_)
@@ -428,8 +439,7 @@ void TMainForm::showCompanyState()
 
 void TMainForm::showNoCompanyState()
 {
-    if (Ksiega)
-        Ksiega->hide(); // its view of the ledger belongs to the company that was open
+    hideCompanyWindows();
     AktujStatus();
     showMenuBar(noCompanyMenus_);
     ComboBox1->setEnabled(false);
@@ -554,15 +564,59 @@ void TMainForm::showHelpTopic(int topic)
         showHelp();
 }
 
+void TMainForm::hideCompanyWindows()
+{
+    // Their views of the tables belong to the company that was open.
+    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz})
+        if (w)
+            w->hide();
+}
+
+namespace {
+
+void bringUp(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
 void TMainForm::showLedger()
 {
     if (!program_.state().CompanyOpen)
         return;
-    if (!Ksiega)
+    if (!Ksiega) {
         Ksiega = new ledger::ui::TKsiega(program_, this);
-    Ksiega->show();
-    Ksiega->raise();
-    Ksiega->activateWindow();
+        Ksiega->showSalesRegister = [this] { showSalesRegister(); };
+        Ksiega->showPurchaseRegister = [this] { showPurchaseRegister(); };
+    }
+    bringUp(Ksiega);
+}
+
+void TMainForm::showSalesRegister()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    if (!Rejs) {
+        Rejs = new registers::ui::TRejs(program_, this);
+        Rejs->showLedger = [this] { showLedger(); };
+        Rejs->showOtherRegister = [this] { showPurchaseRegister(); };
+    }
+    bringUp(Rejs);
+}
+
+void TMainForm::showPurchaseRegister()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    if (!Rejz) {
+        Rejz = new registers::ui::TRejz(program_, this);
+        Rejz->showLedger = [this] { showLedger(); };
+        Rejz->showOtherRegister = [this] { showSalesRegister(); };
+    }
+    bringUp(Rejz);
 }
 
 void TMainForm::changeEvent(QEvent* event)

@@ -27,6 +27,11 @@ namespace ledger::ui {
 class TKsiega;
 }
 
+namespace registers::ui {
+class TRejs;
+class TRejz;
+}
+
 namespace shell::ui {
 
 class TDashboardPanel;
@@ -82,6 +87,8 @@ public:
     QAction* NewsItem;          // "&Nowości (WWW)"
     QAction* CorrectionItem;    // "Korekta sum miesiecznych", Ctrl+Shift+F12, main window only
     QAction* LedgerItem;        // "Księgowanie do &Księgi PiR"
+    QAction* SalesRegisterItem;    // "Księgowanie do rejestru &sprzedaży VAT"
+    QAction* PurchaseRegisterItem; // "Księgowanie do rejestru &zakupów VAT"
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
@@ -112,6 +119,11 @@ public:
     // The ledger browser on the current month: one window, shown again when asked again.
     void showLedger();
     ledger::ui::TKsiega* Ksiega = nullptr; // created on first use, then kept
+    // The sales and purchase register browsers on the current month, likewise.
+    void showSalesRegister();
+    void showPurchaseRegister();
+    registers::ui::TRejs* Rejs = nullptr;
+    registers::ui::TRejz* Rejz = nullptr;
 
 signals:
     // A tree node was double-clicked: its page and position in the fully expanded tree.
@@ -122,6 +134,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void hideCompanyWindows();
     void buildSpeedBar();
     void buildTrees();
     void buildMenus();
