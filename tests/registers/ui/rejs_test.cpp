@@ -9,6 +9,7 @@
 #include "ledger/ui/ledger_grid_model.h"
 #include "catalogues/contractors.h"
 #include "registers/register_catalogue.h"
+#include "registers/sales_register.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,6 +101,88 @@ TEST_F(RejsTest, DocumentTypedThroughTheEditorIsSavedWithItsRsEntryAndMonthSums)
     EXPECT_EQ(browser->model()->index(0, 3).data().toString(), QStringLiteral("FV 1/03"));
     EXPECT_EQ(browser->detail(QStringLiteral("grid:Sum_Brut"))->text(), QStringLiteral("1 220,00zł"));
     EXPECT_EQ(browser->detail(QStringLiteral("grid:SPRZED_USL"))->text(), QStringLiteral("300,00zł"));
+}
+
+TEST_F(RejsTest, ChangeAndDeleteMoveTheRsEntryWithTheDocument)
+{
+    registers::SalesDocumentInput in;
+    in.day = 10;
+    in.NUMER_DOK = QStringLiteral("F/9");
+    in.KONTO = QStringLiteral("SPRZ");
+    in.amounts.net[registers::Row22] = zl("1000");
+    in.amounts.vat[registers::Row22] = zl("220");
+    in.Kol7 = zl("700");
+    in.Kol8 = zl("300");
+    registers::SalesRegister(program).insert(3, in);
+    browser->show();
+    ASSERT_EQ(browser->model()->rowCount(), 1);
+
+    driveModal<TRejsEdit>([&] { pressKey(browser->DBGrid1, Qt::Key_Space); },
+                          [&](TRejsEdit& editor) {
+                              EXPECT_EQ(editor.windowTitle(), QStringLiteral("Rejestr Sprzedaży VAT - modyfikacja"));
+                              EXPECT_EQ(editor.RxSpinEdit2->value(), 10);
+                              EXPECT_EQ(amount(editor.V22), zl("220"));
+                              EXPECT_EQ(amount(editor.Kol8), zl("300"));
+                              EXPECT_FALSE(editor.ButOK->isEnabled());
+                              typeInto(editor.N22, QStringLiteral("500"));
+                              EXPECT_EQ(amount(editor.V22), zl("110"));
+                              EXPECT_EQ(amount(editor.Kol7), zl("200"));
+                              // A change keeps the stored paid amount and shows that it differs.
+                              EXPECT_EQ(amount(editor.RxCalcEdit1), zl("0"));
+                              EXPECT_TRUE(editor.SpeedButton1->isEnabled());
+                              EXPECT_TRUE(editor.markers[0]->isVisible());
+                              editor.SpeedButton1->click();
+                              EXPECT_EQ(amount(editor.RxCalcEdit1), zl("610"));
+                              EXPECT_FALSE(editor.markers[0]->isVisible());
+                              editor.ButOK->click();
+                          });
+    EXPECT_EQ(browser->RejsEdit->mode(), registers::ui::RegisterEditor::Mode::Insert);
+    std::optional<store::Record> rs = ledgerEntry(QStringLiteral("RS"));
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->money(QStringLiteral("SPRZED_WYR")), zl("200"));
+    EXPECT_EQ(rs->money(QStringLiteral("SPRZED_USL")), zl("300"));
+    EXPECT_EQ(records(QStringLiteral("rejs"))[0].money(QStringLiteral("ZAPLAT_WAR")), zl("610"));
+
+    recorder.answers.push_back(QMessageBox::Yes);
+    pressKey(browser->DBGrid1, Qt::Key_Delete);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Usunąć wybrany zapis"));
+    EXPECT_EQ(recorder.shown[0].caption, QStringLiteral("UWAGA !!!"));
+    EXPECT_TRUE(records(QStringLiteral("rejs")).empty());
+    EXPECT_EQ(browser->model()->rowCount(), 0);
+    rs = ledgerEntry(QStringLiteral("RS"));
+    ASSERT_TRUE(rs); // the month's entry stays, at zero
+    EXPECT_EQ(rs->money(QStringLiteral("SPRZED_WYR")), zl("0"));
+    EXPECT_EQ(sumsRow(3).money(QStringLiteral("SPRZED_USL")), zl("0"));
+}
+
+TEST_F(RejsTest, RefusedDocumentReopensTheEditorWithWhatWasTyped)
+{
+    ledger::BusinessEvents(program).add({QStringLiteral("TOW"), QStringLiteral("Zakup towarów"), 10});
+    browser->show();
+    TRejsEdit& editor = *browser->RejsEdit;
+    editor.chooseEvent = [](const QString&) { return std::optional<ledger::SelectedEvent>(); }; // cancelled
+    bool reopened = false;
+    driveModal<TRejsEdit>([&] { browser->InsertButton->click(); },
+                          [&](TRejsEdit& e) {
+                              waitActive(e);
+                              typeInto(e.ComboEdit3, QStringLiteral("TOW")); // books to column 10
+                              typeInto(e.N22, QStringLiteral("100"));
+                              // The second showing, after the refusal: the typed document is there.
+                              QTimer::singleShot(0, &e, [&] {
+                                  ASSERT_TRUE(waitUntil([&] { return e.isVisible(); }));
+                                  reopened = true;
+                                  EXPECT_EQ(e.ComboEdit3->text(), QStringLiteral("TOW"));
+                                  EXPECT_EQ(amount(e.N22), zl("100"));
+                                  e.ButAN->click();
+                              });
+                              e.ButOK->click();
+                          });
+    EXPECT_TRUE(reopened);
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Niewłaściwa kolumna księgi dla dokumentu z rejestru sprzedaży"));
+    EXPECT_EQ(recorder.shown[1].text, QStringLiteral("Niewłaściwa kolumna księgi dla dokumentu z rejestru sprzedaży"));
+    EXPECT_TRUE(records(QStringLiteral("rejs")).empty());
 }
 
 TEST_F(RejsTest, ColumnZeroLeavesTheNetUnbookedAndHighlighted)
