@@ -105,6 +105,17 @@ TEST_F(RejzTest, DocumentTypedThroughTheEditorIsSavedWithItsOwnRzEntry)
                               editor.ButAN->click();
                           });
     EXPECT_EQ(browser->RejzEdit->mode(), registers::ui::RegisterEditor::Mode::Insert);
+    EXPECT_EQ(records(QStringLiteral("rejz"))[0].money(QStringLiteral("KOSZTY")), zl("100")); // cancelled: unchanged
+
+    // Deleting takes its "RZ" entry and its month sums with it.
+    recorder.answers.push_back(QMessageBox::Yes);
+    browser->DeleteButton->click();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Usunąć wybrany zapis"));
+    EXPECT_TRUE(records(QStringLiteral("rejz")).empty());
+    EXPECT_FALSE(ledgerEntry(QStringLiteral("RZ")));
+    EXPECT_EQ(sumsRow(3).money(QStringLiteral("KOSZTY")), zl("0"));
+    EXPECT_EQ(browser->model()->rowCount(), 0);
 }
 
 TEST_F(RejzTest, EventOfASalesColumnIsRefusedAndTheCatalogueOpens)
