@@ -3,6 +3,7 @@
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
 #include "ledger/ui/business_event_windows.h"
 #include "registers/ui/register_catalogue_windows.h"
@@ -308,6 +309,7 @@ void TMainForm::buildMenus()
     CorrectionItem->setShortcutContext(Qt::WindowShortcut);
     addAction(CorrectionItem);
     SerwisMenu = menu(QStringLiteral("Serwis"), {CorrectionItem}, this);
+    connect(CorrectionItem, &QAction::triggered, this, &TMainForm::correctMonthSums);
 
     noCompanyMenus_ = {PlikiMenu, catalogues, help};
     companyMenus_ = {PlikiFirmaMenu, cataloguesFirma, company, basic, additional, information, help};
@@ -563,6 +565,15 @@ void TMainForm::showLedger()
     Ksiega->show();
     Ksiega->raise();
     Ksiega->activateWindow();
+}
+
+void TMainForm::correctMonthSums()
+{
+    if (!isActiveWindow() || !program_.state().CompanyOpen)
+        return;
+    ledger::ui::TFoKorektaSumMC correction(program_, program_.state().CurrentMonth, this);
+    correction.exec();
+    AktujEkran();
 }
 
 void TMainForm::changeEvent(QEvent* event)

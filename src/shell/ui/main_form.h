@@ -112,6 +112,9 @@ public:
     // The ledger browser on the current month: one window, shown again when asked again.
     void showLedger();
     ledger::ui::TKsiega* Ksiega = nullptr; // created on first use, then kept
+    // "Korekta sum miesiecznych": the sums of the current month corrected by hand, then the
+    // screen recomputed; only while this window is the active one and a company is open.
+    void correctMonthSums();
 
 signals:
     // A tree node was double-clicked: its page and position in the fully expanded tree.
