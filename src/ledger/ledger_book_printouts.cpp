@@ -217,10 +217,15 @@ private:
             b.text(QStringLiteral("name")).text = cut(entry.text(QStringLiteral("NAZWA")), *g_.name);
             b.text(QStringLiteral("address")).text = cut(entry.text(QStringLiteral("ADRES")), *g_.address);
             const QString description = entry.text(QStringLiteral("TRESC")).trimmed();
-            const QString first = cut(description, *g_.description);
+            QString first = cut(description, *g_.description);
+            if (g_.twoLines) {
+                // Over two lines the description breaks between words where it can.
+                const qsizetype space = first.lastIndexOf(QLatin1Char(' '));
+                if (first.size() < description.size() && description[first.size()] != QLatin1Char(' ') && space > 0)
+                    first.truncate(space);
+                b.text(QStringLiteral("description2")).text = cut(description.mid(first.size()).trimmed(), *g_.description);
+            }
             b.text(QStringLiteral("description")).text = first;
-            if (g_.twoLines)
-                b.text(QStringLiteral("description2")).text = cut(description.mid(first.size()), *g_.description);
         }
         if (!g_.amounts)
             return;

@@ -230,6 +230,19 @@ TEST_F(LedgerPrintoutsTest, EntryRowsOfTheTwoLineLedger)
                                              "1 234,50  | -12,00 ")))
         << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1")));
+
+    // A description longer than its cell goes on under it, broken between words, and what does
+    // not fit the two lines is cut.
+    auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
+    cursor->findKey({QDate(2026, 3, 9)});
+    cursor->edit();
+    cursor->buffer().setText(QStringLiteral("TRESC"), QStringLiteral("Sprzedaż towarów i usług według faktury VAT"));
+    cursor->post();
+    const QStringList wrapped = pagesOf(print(LedgerPrintout::TwoLine)).front();
+    const QString all = wrapped.join(QLatin1Char('\n'));
+    EXPECT_TRUE(all.contains(QStringLiteral("\n1 | 9 | FV/9 | KONTRAHENT FV/9 | Sprzedaż towarów i | 1 000,00 ")))
+        << all.toStdString();
+    EXPECT_TRUE(wrapped.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1 | usług według faktury"))) << all.toStdString();
     // Only the cells of the row's amounts that are not zero are framed.
     int framedAmounts = 0;
     for (const report::PlacedText& t : doc.pages[0].texts)
