@@ -149,14 +149,37 @@ TEST_F(LedgerPrintoutsTest, PageHeaderNamesCompanyTitlePeriodAndPage)
     }
 }
 
-TEST_F(LedgerPrintoutsTest, ColumnHeadersOfTheTwoLineLedger)
+TEST_F(LedgerPrintoutsTest, ColumnHeadersOfEachLayout)
 {
-    const QStringList page = pagesOf(print(LedgerPrintout::TwoLine)).front();
-    const QString header = page.join(QLatin1Char('\n'));
-    for (const char* text : {"L.p.", "Dzień", "Nr dowodu księgow.", "Kontrahent", "Imię i nazwisko (firma)          (4)",
-                             "Adres          (5)", "Opis zdarzenia gospodarczego", "PRZYCHODY", "Wydatki (koszty)",
-                             "handlowych i materiałów", "objęta limitem", "(12+13+14)", "(16)", "UWAGI", "(17)"})
-        EXPECT_TRUE(header.contains(QString::fromUtf8(text))) << text << "\n" << header.toStdString();
+    entry(QDate(2026, 3, 5), QStringLiteral("FV/1"), sale("10"));
+    struct Case {
+        LedgerPrintout which;
+        std::vector<const char*> lines; // header lines as the text form gives them
+    };
+    const Case cases[] = {
+        {LedgerPrintout::TwoLine,
+         {"L.p. | Dzień | Nr dowodu księgow. | Kontrahent | Opis zdarzenia gospodarczego | PRZYCHODY | Wydatki (koszty) | (16) | UWAGI",
+          "Imię i nazwisko (firma)          (4) | Wartość | Pozostałe | Razem przychody | Zakup towar. | Koszty uboczne | "
+          "Reprezentacja | Wynagrodzen. | Pozostałe | Razem",
+          "Adres          (5) | sprzedanych | przychody | (7+8) | handlowych i materiałów | zakupu | i reklama | w gotówce | "
+          "wydatki | wydatki",
+          "towar.i usług | (8) | (9) | wg cen zak. | (11) | objęta limitem | i w naturze | (14) | (12+13+14)",
+          "(7) | (10) | (12) | (13) | (15)"}},
+        {LedgerPrintout::LeftPages,
+         {"L.p. | Dzi | Nr dowodu | Kontrahent | Opis zdarzenia gospodarczego", "(1) | eń | księgowego | (6)",
+          "Imię i nazwisko (firma) | Adres", "(2) | (3)", "(4) | (5)"}},
+        {LedgerPrintout::RightPages,
+         {"L.p. | Dzi | Nr dowodu | PRZYCHODY | Wydatki (koszty) | (16) | UWAGI", "(1) | eń | księgowego | (17)"}},
+        {LedgerPrintout::Short,
+         {"L.p. | Dzień | Nr dowodu księgow. | Kontrahent | Kod/Konto | PRZYCHODY | ROZCHODY"}},
+        {LedgerPrintout::MonthSums, {"W miesiącu | PRZYCHODY | Wydatki (koszty) | (16)"}},
+    };
+    for (const Case& c : cases) {
+        const QStringList page = pagesOf(print(c.which)).front();
+        for (const char* line : c.lines)
+            EXPECT_TRUE(page.contains(QString::fromUtf8(line)))
+                << line << "\n" << page.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 TEST_F(LedgerPrintoutsTest, PageSumsCarryFromPageToPage)
