@@ -63,5 +63,6 @@ CommandTable contractorCommands();
 CommandTable eventCommands();
 CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
+CommandTable printCommands();
 
 } // namespace cli

@@ -29,7 +29,9 @@ const QStringList& ledgerPrintoutCaptions();
 std::optional<LedgerPrintout> ledgerPrintoutFromKey(const QString& key);
 
 // The chosen printout of `month` (1..12) of the working year of the open company, laid out.
-// Throws std::invalid_argument for a month outside 1..12; the company must be open.
+// Throws std::invalid_argument for a month outside 1..12 and refuses (LedgerRefusal, "Rok
+// ewidencyjny nie jest ustawiony w parametrach programu") while the working year is blank; the
+// company must be open.
 report::Document layoutLedgerPrintout(shell::Program& program, LedgerPrintout which, int month,
                                       const report::PageReady& pageReady = {});
 
