@@ -5,6 +5,7 @@
 #include "catalogues/ui/tax_office_windows.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
+#include "ledger/ui/par_qr_ksiega.h"
 #include "ledger/ui/business_event_windows.h"
 #include "registers/ui/register_catalogue_windows.h"
 #include "shell/memory_load.h"
@@ -283,10 +284,12 @@ void TMainForm::buildMenus()
                            action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
                           this);
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
+    LedgerPrintoutItems = {action("Zestawienie tradycyjne (strony lewe)", this),
+                           action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
+                           action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this)};
     QMenu* basic = menu(QStringLiteral("&Ewidencje podstawowe"),
-                        {LedgerItem, action("Zestawienie tradycyjne (strony lewe)", this),
-                         action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
-                         action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this), nullptr,
+                        {LedgerItem, LedgerPrintoutItems[0], LedgerPrintoutItems[1], LedgerPrintoutItems[2],
+                         LedgerPrintoutItems[3], LedgerPrintoutItems[4], nullptr,
                          action("Księgowanie do rejestru &sprzedaży VAT", this), action("Zestawienie dokumentów", this),
                          nullptr, action("Księgowanie do rejestru &zakupów VAT", this),
                          action("Zestawienie dokumentów wg VAT-7", this), action("Zestawienie dokumentów wg stawek", this)},
@@ -333,10 +336,18 @@ void TMainForm::buildMenus()
     connect(CompanyDataItem, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(LedgerItem, &QAction::triggered, this, &TMainForm::showLedger);
     connect(SpeedItem1, &QAction::triggered, this, &TMainForm::showLedger);
+    // The ledger tree's printing nodes 2..6 and the five printout items choose the printouts in
+    // their order.
     connect(this, &TMainForm::nodeChosen, this, [this](int page, int position) {
         if (page == 0 && position == 0) // "Księgowanie dokumentów"
             showLedger();
+        else if (page == 0 && position >= 2 && position <= 6)
+            showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(position - 2), program_.state().CurrentMonth - 1);
     });
+    for (int choice = 0; choice < 5; ++choice)
+        connect(LedgerPrintoutItems[choice], &QAction::triggered, this, [this, choice] {
+            showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(choice), program_.state().CurrentMonth - 1);
+        });
     connect(SpeedButton1, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(HelpItem, &QAction::triggered, this, &TMainForm::showHelp);
     connect(QuestionsItem, &QAction::triggered, this, [this] { showHelpTopic(60000); });
@@ -410,6 +421,7 @@ void TMainForm::showCompanyState()
 {
     if (Ksiega)
         Ksiega->hide(); // its view of the ledger belongs to the company that was open
+    ledger::ui::TParQRKsiega::closeCurrent();
     ComboBox1->setEnabled(true);
     showMenuBar(companyMenus_);
     for (QAction* button : companyButtons_)
@@ -432,6 +444,7 @@ void TMainForm::showNoCompanyState()
 {
     if (Ksiega)
         Ksiega->hide(); // its view of the ledger belongs to the company that was open
+    ledger::ui::TParQRKsiega::closeCurrent();
     AktujStatus();
     showMenuBar(noCompanyMenus_);
     ComboBox1->setEnabled(false);
@@ -560,11 +573,20 @@ void TMainForm::showLedger()
 {
     if (!program_.state().CompanyOpen)
         return;
-    if (!Ksiega)
+    if (!Ksiega) {
         Ksiega = new ledger::ui::TKsiega(program_, this);
+        Ksiega->showPrintouts = [this](int month) { showLedgerPrintouts(std::nullopt, month); };
+    }
     Ksiega->show();
     Ksiega->raise();
     Ksiega->activateWindow();
+}
+
+void TMainForm::showLedgerPrintouts(std::optional<ledger::LedgerPrintout> printout, int monthIndex)
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    ledger::ui::TParQRKsiega::open(program_, monthIndex, printout, this);
 }
 
 void TMainForm::correctMonthSums()

@@ -1,6 +1,6 @@
 #include "shell/ui/widgets.h"
 
-#include "shell/dashboard.h"
+#include "shell/amount_format.h"
 #include "shell/ui/upper_case_validator.h"
 
 #include <QLineEdit>
@@ -47,12 +47,12 @@ void showAmount(QLineEdit* field, Money value)
 {
     const int64_t subGrosz = value.units() % 100;
     if (subGrosz == 0) {
-        field->setText(dashboardAmount(value));
+        field->setText(groupedAmount(value));
         return;
     }
     // The grosze shown by the grouped text, followed by the two further decimals.
     const Money grosze = value - Money::fromUnits(subGrosz);
-    QString text = dashboardAmount(grosze) + QStringLiteral("%1").arg(subGrosz < 0 ? -subGrosz : subGrosz, 2, 10, QLatin1Char('0'));
+    QString text = groupedAmount(grosze) + QStringLiteral("%1").arg(subGrosz < 0 ? -subGrosz : subGrosz, 2, 10, QLatin1Char('0'));
     if (value.units() < 0 && grosze.isZero())
         text.prepend(QLatin1Char('-'));
     field->setText(text);
