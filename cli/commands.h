@@ -63,6 +63,7 @@ CommandTable contractorCommands();
 CommandTable eventCommands();
 CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
+CommandTable registerCommands();
 CommandTable printCommands();
 
 } // namespace cli

@@ -2,9 +2,9 @@
 
 #include "ledger/business_events.h"
 #include "shell/month_sums.h"
+#include "shell/operation_unit.h"
 #include "shell/program.h"
 #include "store/store_error.h"
-#include "store/unit_of_work.h"
 
 namespace ledger {
 
@@ -61,24 +61,6 @@ void count(shell::Program& program, const QString& code, int month, const Ledger
     UpdateEventStatistics(program, code, month, in, in, amounts.netValue());
     if (!isStockTakingCode(code))
         shell::UpdateMonthSums(program, month, in, monthSumAmounts(amounts));
-}
-
-// Runs one user operation as one unit of work. When it fails, nothing of it stays, and whoever
-// follows the monthly sums is told again, since it may have been told of sums that were then
-// rolled back.
-template <typename Work>
-auto asOneUnit(shell::Program& program, store::Cursor& cursor, Work work)
-{
-    try {
-        store::UnitOfWork unit(cursor.databasePtr());
-        auto result = work();
-        unit.commit();
-        return result;
-    } catch (...) {
-        if (program.monthSumsChanged)
-            program.monthSumsChanged();
-        throw;
-    }
 }
 
 } // namespace
@@ -162,7 +144,7 @@ store::Record LedgerOperations::insert(int month, const LedgerEntryInput& input)
     const LedgerEntryValues values = valuesFor(input, booked);
 
     auto cursor = openLedger(program_);
-    return asOneUnit(program_, *cursor, [&] {
+    return shell::runAsOneUnit(program_, cursor->database(), [&] {
         cursor->append();
         FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
                         cursor->buffer());
@@ -184,7 +166,7 @@ store::Record LedgerOperations::modify(int lp, const LedgerEntryInput& input)
     const QDate booked = old.date(QStringLiteral("DataKsieg"));
     const LedgerEntryValues values = valuesFor(input, booked);
 
-    return asOneUnit(program_, *cursor, [&] {
+    return shell::runAsOneUnit(program_, cursor->database(), [&] {
         count(program_, old.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(old), false);
         if (!locate(*cursor, lp))
             throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
@@ -208,7 +190,7 @@ bool LedgerOperations::remove(int lp, const std::function<bool(const QString&)>&
     if (!confirm(DeleteEntryQuestion))
         return false;
 
-    return asOneUnit(program_, *cursor, [&] {
+    return shell::runAsOneUnit(program_, cursor->database(), [&] {
         count(program_, old.text(QStringLiteral("KONTO")), old.date(QStringLiteral("DataKsieg")).month(),
               ledgerAmountsOf(old), false);
         if (!locate(*cursor, lp))

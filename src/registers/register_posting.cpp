@@ -1,7 +1,7 @@
 #include "registers/register_posting.h"
 
 #include "ledger/ledger_entry.h"
-#include "shell/month_sums.h"
+#include "registers/purchase_document_input.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
@@ -19,19 +19,6 @@ std::unique_ptr<store::Cursor> openLedgerByOrigin(shell::Program& program)
     cursor->setCalcFields(ledger::computeLedgerFields);
     cursor->setIndex(QStringLiteral("ixZrodlo"));
     return cursor;
-}
-
-void countInSums(shell::Program& program, const store::Record& entry, bool in)
-{
-    shell::UpdateMonthSums(program, entry.date(QStringLiteral("DataKsieg")).month(), in,
-                           ledger::monthSumAmounts(ledger::ledgerAmountsOf(entry)));
-}
-
-// Posts the cursor's buffer and returns the entry as stored.
-store::Record postEntry(store::Cursor& cursor)
-{
-    cursor.post();
-    return cursor.record();
 }
 
 LedgerAmounts purchaseAmountsOf(const store::Record& document)
@@ -67,9 +54,7 @@ void PostSalesToLedger(shell::Program& program, bool add, const store::Record& s
         entry.setMoney(QStringLiteral("SPRZED_WYR"), old.money(QStringLiteral("SPRZED_WYR")) + sales);
         entry.setMoney(QStringLiteral("SPRZED_USL"), old.money(QStringLiteral("SPRZED_USL")) + otherIncome);
         entry.setMoney(QStringLiteral("ZAPLAT_WAR"), old.money(QStringLiteral("ZAPLAT_WAR")) + sales + otherIncome);
-        const store::Record stored = postEntry(*cursor);
-        countInSums(program, old, false);
-        countInSums(program, stored, true);
+        cursor->post();
     } else {
         ledger::LedgerEntryValues v;
         v.DataKsieg = v.DataDok = v.ZAPLAT_TER = end;
@@ -83,7 +68,7 @@ void PostSalesToLedger(shell::Program& program, bool add, const store::Record& s
         v.ZrodloLP = 0;
         cursor->append();
         ledger::FillLedgerEntry(QStringLiteral("REJS"), SalesSummaryDocument, QString(), v, cursor->buffer());
-        countInSums(program, postEntry(*cursor), true);
+        cursor->post();
     }
     unit.commit();
 }
@@ -96,10 +81,7 @@ void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record
     if (!received.isValid())
         throw store::StoreError(NoReceiptDateMessage);
     const LedgerAmounts amounts = purchaseAmountsOf(purchaseDocument);
-    // Every column counts by itself: amounts that cancel out over the columns still belong in the
-    // ledger.
-    const bool hasAmounts = amounts != LedgerAmounts{};
-    const bool write = add && hasAmounts;
+    const bool write = add && hasLedgerAmounts(purchaseDocument);
 
     auto cursor = openLedgerByOrigin(program);
     const bool found = cursor->findKey({ledger::OriginPurchases, received, lp});
@@ -109,7 +91,6 @@ void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record
     store::UnitOfWork unit(cursor->databasePtr());
 
     if (found) {
-        countInSums(program, cursor->record(), false);
         if (!write) {
             cursor->remove();
             unit.commit();
@@ -138,7 +119,7 @@ void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record
     v.ZrodloLP = lp;
     ledger::FillLedgerEntry(QStringLiteral("REJZ"), PurchaseEntryPrefix + purchaseDocument.text(QStringLiteral("NUMER_DOK")),
                             purchaseDocument.text(QStringLiteral("RODB")), v, cursor->buffer());
-    countInSums(program, postEntry(*cursor), true);
+    cursor->post();
     unit.commit();
 }
 

@@ -6,10 +6,9 @@
 // take-out with the stored document and then an add with the new one.
 //
 // Each call runs inside the caller's unit of work (it opens a nested one, so a call on its own is
-// written whole as well) and keeps the monthly sums in step with the entry it writes: a changed
-// entry is taken out of its month's sums as it was and put in as it is now, so the sums count it
-// once. The event statistics are not touched here: the register browsers count the document
-// itself in its event, and an "RS" entry has no event.
+// written whole as well). Neither the monthly sums nor the event statistics are touched here: the
+// register operations count each document itself in its month's sums (so a month's sums count
+// sales documents, not the one "RS" entry) and in its event.
 
 #include "store/money.h"
 #include "store/record.h"
@@ -44,7 +43,7 @@ void PostSalesToLedger(shell::Program& program, bool add, const store::Record& s
 // "RZ-" + `NUMER_DOK`, the contractor, event, remarks and payment texts of the document, `DataDok`
 // = `DataWyst`, columns 10..16, `ZAPLAT_WAR` = their sum, and `DoKol` = `ledgerColumn` (the column
 // chosen in the editor, which the register does not keep). A document with no amount in columns
-// 10..16 has no entry: adding it removes the one it had. Without `add` the entry is removed; a
+// 10..16 (hasLedgerAmounts: amounts that cancel out over the columns still count) has no entry: adding it removes the one it had. Without `add` the entry is removed; a
 // document that has none changes nothing.
 void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record& purchaseDocument,
                           int ledgerColumn);

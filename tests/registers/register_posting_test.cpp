@@ -1,5 +1,5 @@
 // Posting of sales documents into the month's "RS" entry and of purchase documents into their own
-// "RZ" entries, with the monthly sums following the ledger.
+// "RZ" entries. The monthly sums are the register operations' to keep: posting leaves them alone.
 
 #include "ledger/ledger_entry.h"
 #include "ledger/ledger_fixture.h"
@@ -91,8 +91,6 @@ TEST_F(RegisterPostingTest, SalesOfAMonthAccumulateInOneEntryThatStaysAtZero)
     EXPECT_EQ(rs.integer(QStringLiteral("DoKol")), 7);
     EXPECT_EQ(rs.money(QStringLiteral("SPRZED_WYR")), zl("100"));
     EXPECT_EQ(rs.money(QStringLiteral("ZAPLAT_WAR")), zl("100"));
-    EXPECT_EQ(sum(3, "SPRZED_WYR"), zl("100"));
-    EXPECT_EQ(counted(3), 1);
 
     PostSalesToLedger(program, true, second);
     rs = onlyEntry();
@@ -100,27 +98,26 @@ TEST_F(RegisterPostingTest, SalesOfAMonthAccumulateInOneEntryThatStaysAtZero)
     EXPECT_EQ(rs.money(QStringLiteral("SPRZED_WYR")), zl("100"));
     EXPECT_EQ(rs.money(QStringLiteral("SPRZED_USL")), zl("50"));
     EXPECT_EQ(rs.money(QStringLiteral("ZAPLAT_WAR")), zl("150"));
-    EXPECT_EQ(sum(3, "SPRZED_USL"), zl("50"));
-    EXPECT_EQ(counted(3), 1); // still one entry
 
     PostSalesToLedger(program, false, first);
     rs = onlyEntry();
     EXPECT_EQ(rs.money(QStringLiteral("SPRZED_WYR")), Money());
     EXPECT_EQ(rs.money(QStringLiteral("ZAPLAT_WAR")), zl("50"));
-    EXPECT_EQ(sum(3, "SPRZED_WYR"), Money());
 
     PostSalesToLedger(program, false, second);
     rs = onlyEntry(); // never deleted
     EXPECT_EQ(ledger::ledgerAmountsOf(rs), ledger::LedgerAmounts{});
     EXPECT_EQ(rs.money(QStringLiteral("ZAPLAT_WAR")), Money());
-    EXPECT_EQ(sum(3, "SPRZED_USL"), Money());
-    EXPECT_EQ(counted(3), 1);
 
     // Another month has its own entry.
     PostSalesToLedger(program, true, sale(QDate(2026, 4, 1), "10", "0"));
     EXPECT_EQ(ledgerEntries().size(), 2u);
-    EXPECT_EQ(sum(4, "SPRZED_WYR"), zl("10"));
-    EXPECT_EQ(sum(3, "SPRZED_WYR"), Money());
+
+    // The monthly sums are not posting's to keep.
+    for (int month : {3, 4}) {
+        EXPECT_EQ(sum(month, "SPRZED_WYR"), Money());
+        EXPECT_EQ(counted(month), 0);
+    }
 }
 
 TEST_F(RegisterPostingTest, SalesEntryIsDatedOnTheLastDayOfTheDocumentsMonth)
@@ -149,9 +146,6 @@ TEST_F(RegisterPostingTest, SalesRemovalWithoutAnEntryCreatesOneWithNegatedAmoun
     EXPECT_EQ(rs.money(QStringLiteral("SPRZED_USL")), zl("-12.5"));
     EXPECT_EQ(rs.money(QStringLiteral("ZAPLAT_WAR")), zl("-42.5"));
     EXPECT_EQ(rs.integer(QStringLiteral("DoKol")), 8);
-    EXPECT_EQ(sum(6, "SPRZED_WYR"), zl("-30"));
-    EXPECT_EQ(sum(6, "SPRZED_USL"), zl("-12.5"));
-    EXPECT_EQ(counted(6), 1);
 }
 
 TEST_F(RegisterPostingTest, PurchaseEntryIsCreatedRewrittenAndRemoved)
@@ -178,9 +172,8 @@ TEST_F(RegisterPostingTest, PurchaseEntryIsCreatedRewrittenAndRemoved)
     EXPECT_EQ(rz.money(QStringLiteral("KOSZTY")), zl("20"));
     EXPECT_EQ(rz.money(QStringLiteral("SPRZED_WYR")), Money());
     EXPECT_EQ(rz.money(QStringLiteral("ZAPLAT_WAR")), zl("100"));
-    EXPECT_EQ(sum(5, "TOWARY"), zl("80"));
-    EXPECT_EQ(sum(5, "KOSZTY"), zl("20"));
-    EXPECT_EQ(counted(5), 1);
+    EXPECT_EQ(sum(5, "TOWARY"), Money()); // the register operations count the document
+    EXPECT_EQ(counted(5), 0);
     const int entryNumber = rz.integer(QStringLiteral("LP"));
 
     // Posting the changed document again rewrites the same entry.
@@ -196,10 +189,6 @@ TEST_F(RegisterPostingTest, PurchaseEntryIsCreatedRewrittenAndRemoved)
     EXPECT_EQ(rz.money(QStringLiteral("TOWARY")), Money());
     EXPECT_EQ(rz.money(QStringLiteral("PLACE")), zl("7.25"));
     EXPECT_EQ(rz.money(QStringLiteral("ZAPLAT_WAR")), zl("27.25"));
-    EXPECT_EQ(sum(5, "TOWARY"), Money());
-    EXPECT_EQ(sum(5, "PLACE"), zl("7.25"));
-    EXPECT_EQ(sum(5, "KOSZTY"), zl("20"));
-    EXPECT_EQ(counted(5), 1);
 
     // Amounts that cancel out over the columns still belong in the ledger.
     store::Record cancelling = purchase();
@@ -213,14 +202,10 @@ TEST_F(RegisterPostingTest, PurchaseEntryIsCreatedRewrittenAndRemoved)
     zero.setMoney(QStringLiteral("KOSZTY"), Money());
     PostPurchaseToLedger(program, true, zero, 10);
     EXPECT_TRUE(ledgerEntries().empty());
-    EXPECT_EQ(sum(5, "TOWARY"), Money());
-    EXPECT_EQ(sum(5, "KOSZTY"), Money());
-    EXPECT_EQ(counted(5), 0);
 
     // Removing a document that has no entry changes nothing.
     PostPurchaseToLedger(program, false, doc, 10);
     EXPECT_TRUE(ledgerEntries().empty());
-    EXPECT_EQ(counted(5), 0);
 
     // Removing one that has removes it, and only it.
     PostPurchaseToLedger(program, true, doc, 10);
@@ -229,11 +214,9 @@ TEST_F(RegisterPostingTest, PurchaseEntryIsCreatedRewrittenAndRemoved)
     PostPurchaseToLedger(program, true, other, 10);
     PostPurchaseToLedger(program, false, doc, 10);
     EXPECT_EQ(onlyEntry().integer(QStringLiteral("ZrodloLP")), 18);
-    EXPECT_EQ(sum(5, "TOWARY"), zl("80"));
-    EXPECT_EQ(counted(5), 1);
 }
 
-TEST_F(RegisterPostingTest, PurchaseMovedToAnotherReceiptDateMovesItsEntryAndBothMonthsSums)
+TEST_F(RegisterPostingTest, PurchaseMovedToAnotherReceiptDateMovesItsEntry)
 {
     const store::Record stored = purchase();
     PostPurchaseToLedger(program, true, stored, 10);
@@ -247,12 +230,7 @@ TEST_F(RegisterPostingTest, PurchaseMovedToAnotherReceiptDateMovesItsEntryAndBot
     const store::Record rz = onlyEntry();
     EXPECT_EQ(rz.date(QStringLiteral("DataKsieg")), QDate(2026, 6, 6));
     EXPECT_EQ(rz.integer(QStringLiteral("ZrodloLP")), 17);
-    EXPECT_EQ(sum(5, "TOWARY"), Money());
-    EXPECT_EQ(sum(5, "KOSZTY"), Money());
-    EXPECT_EQ(counted(5), 0);
-    EXPECT_EQ(sum(6, "TOWARY"), zl("80"));
-    EXPECT_EQ(sum(6, "KOSZTY"), zl("20"));
-    EXPECT_EQ(counted(6), 1);
+    EXPECT_EQ(rz.money(QStringLiteral("TOWARY")), zl("80"));
 
     // A removal under the old receipt date finds nothing and leaves the 6 June entry alone.
     PostPurchaseToLedger(program, false, stored, 10);
@@ -276,14 +254,13 @@ TEST_F(RegisterPostingTest, PostingInsideAUnitOfWorkThatFailsLeavesNothing)
 
     const auto all = ledgerEntries();
     ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(sum(3, "SPRZED_WYR"), zl("100"));
-    EXPECT_EQ(sum(7, "SPRZED_WYR"), Money());
-    EXPECT_EQ(counted(7), 0);
-    EXPECT_EQ(sum(5, "TOWARY"), zl("80"));
     for (const store::Record& e : all) {
         if (e.text(QStringLiteral("Zrodlo")) == QStringLiteral("RS")) {
             EXPECT_EQ(e.date(QStringLiteral("DataKsieg")), QDate(2026, 3, 31));
             EXPECT_EQ(e.money(QStringLiteral("SPRZED_WYR")), zl("100"));
+        } else {
+            EXPECT_EQ(e.integer(QStringLiteral("ZrodloLP")), 17);
+            EXPECT_EQ(e.money(QStringLiteral("TOWARY")), zl("80"));
         }
     }
 }

@@ -1,0 +1,30 @@
+#pragma once
+// Reading a VAT register's table the way both register browsers do: a document by its number, and
+// the documents of a month of the working year by the date that places them in the register.
+
+#include "store/cursor.h"
+#include "store/record.h"
+
+#include <memory>
+#include <vector>
+
+namespace shell {
+class Program;
+}
+
+namespace registers {
+
+// The sales register (`rejs`) or purchase register (`rejz`) in its primary order, with the
+// calculated fields.
+std::unique_ptr<store::Cursor> openSalesRegister(shell::Program& program);
+std::unique_ptr<store::Cursor> openPurchaseRegister(shell::Program& program);
+
+// Goes to the document numbered `lp`, in number order (the cursor keeps that order).
+bool locateDocument(store::Cursor& cursor, int lp);
+
+// The documents whose `dateField` lies in `month` of `workingYear` (month 0: every document), in
+// the cursor's order.
+std::vector<store::Record> documentsOfMonth(store::Cursor& cursor, const QString& dateField, int workingYear,
+                                            int month);
+
+} // namespace registers

@@ -1,0 +1,56 @@
+#pragma once
+// The sales register browser's insert, modify and delete of a document. Each is one unit of work
+// on the company database: the document, the month's "RS" ledger entry, the event statistics and
+// the month's sums are written together or not at all. A document counts once in the monthly sums
+// (its columns 7 and 8, and one in `POZYCJE`), also when the month's "RS" entry already exists.
+// The program's `monthSumsChanged` is told after each change of the sums and once more when an
+// operation fails.
+
+#include "registers/sales_document_input.h"
+#include "store/record.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace shell {
+class Program;
+}
+
+namespace registers {
+
+class SalesRegister {
+public:
+    explicit SalesRegister(shell::Program& program);
+
+    // The document with this number, with the calculated fields.
+    std::optional<store::Record> find(int lp) const;
+    // The documents issued in `month` of the working year (0: the whole table) in the browser's
+    // order (issue date, number), with the calculated fields.
+    std::vector<store::Record> list(int month) const;
+
+    // Insert of the browser with `month` chosen: 0 is refused with "Musisz wybrać miesiąc do
+    // którego chcesz dopisać dowód księgowy", a day outside the month is refused, then the
+    // editor's checks and the event's column ("Niewłaściwa kolumna księgi dla dokumentu z rejestru
+    // sprzedaży"; stock-taking codes are refused). The document is written issued on the working
+    // year, the month and the input's day, then posted to the "RS" entry, counted in its event's
+    // statistics and in the month's sums. Returns the stored document.
+    store::Record insert(int month, const SalesDocumentInput& input);
+
+    // Modify of the browser: refuses a document made elsewhere ("Ten dokument może być modyfikowany
+    // tylko tam gdzie powstał …"); the document stays in its month, the day may change. The stored
+    // document is taken out of the "RS" entry, its event and the sums, rewritten, and put in again.
+    store::Record modify(int lp, const SalesDocumentInput& input);
+
+    // Delete of the browser: refuses a document made elsewhere, asks `confirm` "Usunąć wybrany
+    // zapis"; on yes takes it out of the "RS" entry (which stays, also at zero), its event and the
+    // sums, and deletes it. Returns whether it was deleted; an unknown number deletes nothing.
+    bool remove(int lp, const std::function<bool(const QString&)>& confirm);
+
+private:
+    shell::Program& program_;
+};
+
+} // namespace registers
