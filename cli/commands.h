@@ -64,5 +64,6 @@ CommandTable eventCommands();
 CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
 CommandTable registerCommands();
+CommandTable printCommands();
 
 } // namespace cli

@@ -1,8 +1,8 @@
 // The ledger `oper`: the browser's list by month, and its insert, modify and delete of a typed
 // entry, each through the same operation as the ledger window.
 
-#include "catalogues/contractors.h"
 #include "commands.h"
+#include "contractor_completion.h"
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
@@ -74,22 +74,7 @@ void completeFromCatalogues(shell::Program& program, const QJsonObject& object, 
                 entry.setInteger(QStringLiteral("DoKol"), column);
         }
     }
-    catalogues::Contractors contractors(program);
-    const QString nip = entry.text(QStringLiteral("RODB")).toUpper();
-    const QString symbol = entry.text(QStringLiteral("SODB")).toUpper();
-    catalogues::ContractorMatch match;
-    if (!nip.trimmed().isEmpty())
-        match = contractors.match(catalogues::ContractorOrder::Nip, nip);
-    else if (!symbol.trimmed().isEmpty())
-        match = contractors.match(catalogues::ContractorOrder::Symbol, symbol);
-    if (!match.takeAtOnce())
-        return;
-    const catalogues::SelectedContractor chosen = catalogues::contractorSelection(*match.nearest);
-    const std::pair<const char*, QString> taken[] = {
-        {"RODB", chosen.nip}, {"SODB", chosen.symbol}, {"NAZWA", chosen.name}, {"ADRES", chosen.address}};
-    for (const auto& [field, value] : taken)
-        if (!namesField(object, QString::fromLatin1(field)))
-            entry.setText(QString::fromLatin1(field), value);
+    completeContractor(program, object, entry, ContractorFlags::Leave);
 }
 
 // The object holds the editor's fields; `DataKsieg` is required and must lie in the working year.

@@ -14,6 +14,7 @@ struct GlobalOptions {
     std::optional<QString> company; // --company SYMBOL
     bool help = false;             // --help / -h
     QStringList command;           // the command words and their arguments
+    QString callerDirectory;       // where ksiega-cli was started: relative file names are taken from it
 };
 
 // Reads `[--program-folder DIR] [--company SYMBOL] [--help] COMMAND [ARGS]`; options are also

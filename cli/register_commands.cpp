@@ -2,6 +2,7 @@
 // delete of a document, each through the same operation as the register windows.
 
 #include "commands.h"
+#include "contractor_completion.h"
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
@@ -162,6 +163,7 @@ int salesAdd(CommandContext& context)
     applyJson(object, document);
     const QDate issued = monthDate(object, document, QStringLiteral("DataWyst"), context.program.state().WorkingYear);
     completeEvent(context.program, object, document, salesColumnForEvent);
+    completeContractor(context.program, object, document, ContractorFlags::Take);
     if (!namesField(object, QStringLiteral("DataSprzed")))
         document.setDate(QStringLiteral("DataSprzed"), issued);
     if (!namesField(object, QStringLiteral("ZAPLAT_TER")))
@@ -197,6 +199,9 @@ int salesModify(CommandContext& context)
     applyJson(object, document);
     if (namesField(object, QStringLiteral("KONTO")))
         completeEvent(context.program, object, document, salesColumnForEvent);
+    // As in the editor, a contractor is looked up when its NIP or symbol is typed anew.
+    if (namesField(object, QStringLiteral("RODB")) || namesField(object, QStringLiteral("SODB")))
+        completeContractor(context.program, object, document, ContractorFlags::Take);
 
     SalesDocumentInput input = salesInputOf(document);
     input.day = changedDay(stored->date(QStringLiteral("DataWyst")), document.date(QStringLiteral("DataWyst")),
@@ -249,6 +254,7 @@ int purchasesAdd(CommandContext& context)
     applyJson(object, document);
     const QDate received = monthDate(object, document, QStringLiteral("DataKsieg"), context.program.state().WorkingYear);
     completeEvent(context.program, object, document, purchaseColumnForEvent);
+    completeContractor(context.program, object, document, ContractorFlags::Take);
     if (!namesField(object, QStringLiteral("DataWyst")))
         document.setDate(QStringLiteral("DataWyst"), received);
     if (!namesField(object, QStringLiteral("ZAPLAT_TER")))
@@ -282,6 +288,9 @@ int purchasesModify(CommandContext& context)
     applyJson(object, document);
     if (namesField(object, QStringLiteral("KONTO")))
         completeEvent(context.program, object, document, purchaseColumnForEvent);
+    // As in the editor, a contractor is looked up when its NIP or symbol is typed anew.
+    if (namesField(object, QStringLiteral("RODB")) || namesField(object, QStringLiteral("SODB")))
+        completeContractor(context.program, object, document, ContractorFlags::Take);
 
     PurchaseDocumentInput input = purchaseInputOf(document, document.integer(QStringLiteral("DoKol")));
     input.day = changedDay(stored->date(QStringLiteral("DataKsieg")), document.date(QStringLiteral("DataKsieg")),

@@ -95,7 +95,8 @@ int runCli(const QStringList& args, QTextStream& in, QTextStream& out, QTextStre
 {
     CurrentDirectory keepCurrent;
     try {
-        const GlobalOptions options = parseGlobalOptions(args);
+        GlobalOptions options = parseGlobalOptions(args);
+        options.callerDirectory = QDir::currentPath();
         if (options.help || options.command == QStringList{QStringLiteral("help")}) {
             out << usageText(commands);
             out.flush();

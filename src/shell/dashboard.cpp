@@ -1,5 +1,6 @@
 #include "shell/dashboard.h"
 
+#include "shell/amount_format.h"
 #include "shell/program.h"
 #include "store/table_store.h"
 
@@ -90,15 +91,7 @@ void fillCompanyStatusTexts(Program& program, const DashboardFigures& figures)
 
 QString dashboardAmount(Money value)
 {
-    const Money rounded = value.roundedTo(100, Rounding::HalfToEven);
-    const int64_t grosze = rounded.units() / 100;
-    const bool negative = grosze < 0;
-    const int64_t magnitude = negative ? -grosze : grosze;
-    QString whole = QString::number(magnitude / 100);
-    for (int pos = whole.size() - 3; pos > 0; pos -= 3)
-        whole.insert(pos, QLatin1Char(' '));
-    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') +
-           QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return groupedAmount(value);
 }
 
 } // namespace shell

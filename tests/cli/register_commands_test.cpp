@@ -160,3 +160,37 @@ TEST_F(CliRegisters, PurchasesAddListModifyDeleteRoundTrip)
     EXPECT_EQ(str(event("TOW"), "Wart05"), QStringLiteral("0.0000"));
     EXPECT_EQ(event("TOW").value(QStringLiteral("Il05")).toInt(), 0);
 }
+
+TEST_F(CliRegisters, DocumentsTakeTheContractorAndItsFlagsFromTheCatalogue)
+{
+    ok({QStringLiteral("contractors"), QStringLiteral("add")},
+       QStringLiteral(R"({"RODB": "PL5260001111", "SODB": "EXP", "NAZOD": "Exporter GmbH", "Miejsce": "Berlin",
+                          "Firma": false, "EXPORT": true})"));
+
+    // Typed by symbol: name, address, NIP and both flags come from the contractor.
+    const QJsonObject sale = ok({QStringLiteral("sales"), QStringLiteral("add")},
+                                QStringLiteral(R"({"DataWyst": "2026-03-12", "SODB": "exp", "WART00": "500"})")).toObject();
+    EXPECT_EQ(str(sale, "RODB"), QStringLiteral("PL5260001111"));
+    EXPECT_EQ(str(sale, "NAZWA"), QStringLiteral("Exporter GmbH"));
+    EXPECT_TRUE(str(sale, "ADRES").contains(QStringLiteral("Berlin")));
+    EXPECT_FALSE(sale.value(QStringLiteral("Firma")).toBool());
+    EXPECT_TRUE(sale.value(QStringLiteral("EXPORT")).toBool());
+
+    // What the object names stands, also against the catalogue.
+    const QJsonObject purchase =
+        ok({QStringLiteral("purchases"), QStringLiteral("add")},
+           QStringLiteral(R"({"DataKsieg": "2026-03-14", "RODB": "PL5260001111", "NAZWA": "Inna nazwa", "Firma": true,
+                              "WART22": "100"})")).toObject();
+    EXPECT_EQ(str(purchase, "SODB"), QStringLiteral("EXP"));
+    EXPECT_EQ(str(purchase, "NAZWA"), QStringLiteral("Inna nazwa"));
+    EXPECT_TRUE(purchase.value(QStringLiteral("Firma")).toBool());
+    EXPECT_TRUE(purchase.value(QStringLiteral("EXPORT")).toBool());
+
+    // A change that does not type the contractor anew keeps the stored one, even when the
+    // catalogue would say otherwise.
+    const int lp = purchase.value(QStringLiteral("LP")).toInt();
+    const QJsonObject changed = ok({QStringLiteral("purchases"), QStringLiteral("modify"), QString::number(lp)},
+                                   QStringLiteral(R"({"UWAGI": "bez zmian kontrahenta"})")).toObject();
+    EXPECT_EQ(str(changed, "NAZWA"), QStringLiteral("Inna nazwa"));
+    EXPECT_TRUE(changed.value(QStringLiteral("Firma")).toBool());
+}

@@ -2,12 +2,12 @@
 // and into a PDF file read back with the system's PDF tools.
 
 #include "sample_report.h"
+#include "support/gui_application.h"
 #include "support/test_folder.h"
 
 #include "report/painting.h"
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -18,19 +18,6 @@
 using namespace report;
 
 namespace {
-
-// Painting needs a GUI application; one is made for the rest of the test run, off screen. It
-// is a local static so that it goes before the Qt internals made while constructing it.
-void ensureGuiApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "engine_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
 
 QString run(const QString& program, const QStringList& args)
 {

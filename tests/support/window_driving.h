@@ -37,6 +37,18 @@ inline void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers =
     QApplication::sendEvent(target, &release);
 }
 
+// Qt's own entry to the shortcut map for a key press, as used by its test library: a key event
+// sent straight to a widget does not reach the shortcuts.
+bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                  bool autorep, ushort count);
+
+// Presses a key combination as the keyboard does, so that the shortcuts of the window `target`
+// belongs to answer it while that window is the active one.
+inline void pressShortcut(QWidget* target, int key, Qt::KeyboardModifiers modifiers)
+{
+    qt_sendShortcutOverrideEvent(target, 0, key, modifiers, QString(), false, 1);
+}
+
 inline void typeText(QWidget* target, const QString& text)
 {
     for (const QChar c : text) {

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -64,20 +63,6 @@ QLineEdit* textField(QWidget* parent, const QString& name, int maxLength, bool c
     if (capitals)
         e->setValidator(new shell::ui::UpperCaseValidator(e));
     return e;
-}
-
-QLineEdit* amountField(QWidget* parent, const QString& name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setAlignment(Qt::AlignRight);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9 ]*([.,][0-9]{0,4})?")), e));
-    return e;
-}
-
-Money amountOf(const QLineEdit* field)
-{
-    return Money::parse(field->text()).value_or(Money());
 }
 
 QString amountText(Money value)
@@ -181,14 +166,14 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
     top->addLayout(head);
 
     auto* columns = new QGridLayout;
-    Kol7 = amountField(this, QStringLiteral("Kol7"));
-    Kol8 = amountField(this, QStringLiteral("Kol8"));
-    Kol10 = amountField(this, QStringLiteral("Kol10"));
-    Kol11 = amountField(this, QStringLiteral("Kol11"));
-    Kol12 = amountField(this, QStringLiteral("Kol12"));
-    Kol13 = amountField(this, QStringLiteral("Kol13"));
-    Kol14 = amountField(this, QStringLiteral("Kol14"));
-    Kol16 = amountField(this, QStringLiteral("Kol16"));
+    Kol7 = shell::ui::amountEdit(this, QStringLiteral("Kol7"));
+    Kol8 = shell::ui::amountEdit(this, QStringLiteral("Kol8"));
+    Kol10 = shell::ui::amountEdit(this, QStringLiteral("Kol10"));
+    Kol11 = shell::ui::amountEdit(this, QStringLiteral("Kol11"));
+    Kol12 = shell::ui::amountEdit(this, QStringLiteral("Kol12"));
+    Kol13 = shell::ui::amountEdit(this, QStringLiteral("Kol13"));
+    Kol14 = shell::ui::amountEdit(this, QStringLiteral("Kol14"));
+    Kol16 = shell::ui::amountEdit(this, QStringLiteral("Kol16"));
     SumaPrzyt = new QLabel(this);
     SumaZakt = new QLabel(this);
     SumaRozt = new QLabel(this);
@@ -232,7 +217,7 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setRange(0, 999);
     DateEdit3 = dateField(this, QStringLiteral("DateEdit3"));
-    RxCalcEdit1 = amountField(this, QStringLiteral("RxCalcEdit1"));
+    RxCalcEdit1 = shell::ui::amountEdit(this, QStringLiteral("RxCalcEdit1"));
     SpeedButton1 = button(this, QStringLiteral("SpeedButton1"), QStringLiteral("<"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     Shape1 = marker(this, QStringLiteral("Shape1"));
@@ -270,7 +255,7 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
                          Kol13, Kol14, Kol16, Edit5})
         connect(e, &QLineEdit::textChanged, this, &TKsiegaEdit::Recompute);
     for (QLineEdit* e : {Kol7, Kol8, Kol10, Kol11, Kol12, Kol13, Kol14, Kol16, RxCalcEdit1})
-        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(amountText(amountOf(e))); });
+        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(amountText(shell::ui::amountIn(e))); });
     connect(RxCalcEdit1, &QLineEdit::textEdited, this, [this] {
         // What the user types into "Zapłacono" stays until an amount or another field changes.
         const Mode mode = mode_;
@@ -349,13 +334,13 @@ LedgerAmounts TKsiegaEdit::amounts() const
     LedgerAmounts a;
     for (int column : LedgerColumnNumbers)
         if (column != 0)
-            *a.column(column) = amountOf(columnField(column));
+            *a.column(column) = shell::ui::amountIn(columnField(column));
     return a;
 }
 
 Money TKsiegaEdit::paidAmount() const
 {
-    return amountOf(RxCalcEdit1);
+    return shell::ui::amountIn(RxCalcEdit1);
 }
 
 void TKsiegaEdit::setMoney(QLineEdit* field, Money value)

@@ -3,7 +3,9 @@
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
+#include "ledger/ui/par_qr_ksiega.h"
 #include "registers/ui/rejs.h"
 #include "registers/ui/rejz.h"
 #include "ledger/ui/business_event_windows.h"
@@ -286,10 +288,12 @@ void TMainForm::buildMenus()
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
     SalesRegisterItem = action("Księgowanie do rejestru &sprzedaży VAT", this);
     PurchaseRegisterItem = action("Księgowanie do rejestru &zakupów VAT", this);
+    LedgerPrintoutItems = {action("Zestawienie tradycyjne (strony lewe)", this),
+                           action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
+                           action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this)};
     QMenu* basic = menu(QStringLiteral("&Ewidencje podstawowe"),
-                        {LedgerItem, action("Zestawienie tradycyjne (strony lewe)", this),
-                         action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
-                         action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this), nullptr,
+                        {LedgerItem, LedgerPrintoutItems[0], LedgerPrintoutItems[1], LedgerPrintoutItems[2],
+                         LedgerPrintoutItems[3], LedgerPrintoutItems[4], nullptr,
                          SalesRegisterItem, action("Zestawienie dokumentów", this),
                          nullptr, PurchaseRegisterItem,
                          action("Zestawienie dokumentów wg VAT-7", this), action("Zestawienie dokumentów wg stawek", this)},
@@ -312,6 +316,7 @@ void TMainForm::buildMenus()
     CorrectionItem->setShortcutContext(Qt::WindowShortcut);
     addAction(CorrectionItem);
     SerwisMenu = menu(QStringLiteral("Serwis"), {CorrectionItem}, this);
+    connect(CorrectionItem, &QAction::triggered, this, &TMainForm::correctMonthSums);
 
     noCompanyMenus_ = {PlikiMenu, catalogues, help};
     companyMenus_ = {PlikiFirmaMenu, cataloguesFirma, company, basic, additional, information, help};
@@ -339,14 +344,22 @@ void TMainForm::buildMenus()
     connect(SpeedItem2, &QAction::triggered, this, &TMainForm::showSalesRegister);
     connect(PurchaseRegisterItem, &QAction::triggered, this, &TMainForm::showPurchaseRegister);
     connect(SpeedItem3, &QAction::triggered, this, &TMainForm::showPurchaseRegister);
+    // The ledger tree's printing nodes 2..6 and the five printout items choose the printouts in
+    // their order; the register tree's "Sprzedaż" and "Zakupy" show the two registers.
     connect(this, &TMainForm::nodeChosen, this, [this](int page, int position) {
         if (page == 0 && position == 0) // "Księgowanie dokumentów"
             showLedger();
+        else if (page == 0 && position >= 2 && position <= 6)
+            showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(position - 2), program_.state().CurrentMonth - 1);
         else if (page == 1 && position == 1) // "Sprzedaż"
             showSalesRegister();
         else if (page == 1 && position == 2) // "Zakupy"
             showPurchaseRegister();
     });
+    for (int choice = 0; choice < 5; ++choice)
+        connect(LedgerPrintoutItems[choice], &QAction::triggered, this, [this, choice] {
+            showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(choice), program_.state().CurrentMonth - 1);
+        });
     connect(SpeedButton1, &QAction::triggered, this, &TMainForm::showCompanyData);
     connect(HelpItem, &QAction::triggered, this, &TMainForm::showHelp);
     connect(QuestionsItem, &QAction::triggered, this, [this] { showHelpTopic(60000); });
@@ -570,6 +583,7 @@ void TMainForm::hideCompanyWindows()
     for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz})
         if (w)
             w->hide();
+    ledger::ui::TParQRKsiega::closeCurrent();
 }
 
 namespace {
@@ -591,6 +605,7 @@ void TMainForm::showLedger()
         Ksiega = new ledger::ui::TKsiega(program_, this);
         Ksiega->showSalesRegister = [this] { showSalesRegister(); };
         Ksiega->showPurchaseRegister = [this] { showPurchaseRegister(); };
+        Ksiega->showPrintouts = [this](int month) { showLedgerPrintouts(std::nullopt, month); };
     }
     bringUp(Ksiega);
 }
@@ -617,6 +632,22 @@ void TMainForm::showPurchaseRegister()
         Rejz->showOtherRegister = [this] { showSalesRegister(); };
     }
     bringUp(Rejz);
+}
+
+void TMainForm::showLedgerPrintouts(std::optional<ledger::LedgerPrintout> printout, int monthIndex)
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    ledger::ui::TParQRKsiega::open(program_, monthIndex, printout, this);
+}
+
+void TMainForm::correctMonthSums()
+{
+    if (!isActiveWindow() || !program_.state().CompanyOpen)
+        return;
+    ledger::ui::TFoKorektaSumMC correction(program_, program_.state().CurrentMonth, this);
+    correction.exec();
+    AktujEkran();
 }
 
 void TMainForm::changeEvent(QEvent* event)

@@ -3,12 +3,14 @@
 // buttons of the records, the four navigation trees, the monthly dashboard, the menu bar of the
 // current state (no company open, or a company open) and the seven-panel status bar.
 
+#include "ledger/ledger_printouts.h"
 #include "shell/dashboard.h"
 
 #include <QList>
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -89,6 +91,9 @@ public:
     QAction* LedgerItem;        // "Księgowanie do &Księgi PiR"
     QAction* SalesRegisterItem;    // "Księgowanie do rejestru &sprzedaży VAT"
     QAction* PurchaseRegisterItem; // "Księgowanie do rejestru &zakupów VAT"
+    // "Zestawienie tradycyjne (strony lewe)", "… (strony prawe)", "Zestawienie dwuwierszowe",
+    // "Zestawienie skrócone", "Zestawienie sum miesięcznych": the ledger printouts in their order.
+    std::array<QAction*, 5> LedgerPrintoutItems{};
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
@@ -124,6 +129,12 @@ public:
     void showPurchaseRegister();
     registers::ui::TRejs* Rejs = nullptr;
     registers::ui::TRejz* Rejz = nullptr;
+    // The ledger's print parameters on the month `monthIndex` (0 = January), with the printout
+    // chosen when one is given; one dialog, shown without blocking.
+    void showLedgerPrintouts(std::optional<ledger::LedgerPrintout> printout, int monthIndex);
+    // "Korekta sum miesiecznych": the sums of the current month corrected by hand, then the
+    // screen recomputed; only while this window is the active one and a company is open.
+    void correctMonthSums();
 
 signals:
     // A tree node was double-clicked: its page and position in the fully expanded tree.

@@ -3,6 +3,7 @@
 
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "ledger/ui/fo_korekta_sum_mc.h"
 #include "shell/company_catalogue.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
@@ -321,16 +322,6 @@ TEST_F(MainWindow, HelpSaysSoWhenNoneIsInstalled)
     EXPECT_TRUE(recorder.shown[0].text.contains("nie jest zainstalowana")) << recorder.shown[0].text.toStdString();
 }
 
-// Qt's own entry to the shortcut map for a key press, as used by its test library: a key event
-// sent straight to a widget does not reach the shortcuts.
-bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods, const QString& text,
-                                  bool autorep, ushort count);
-
-void pressShortcut(QWidget* target)
-{
-    qt_sendShortcutOverrideEvent(target, 0, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier, QString(), false, 1);
-}
-
 TEST_F(MainWindow, TheServiceShortcutWorksOnlyWhileTheMainWindowIsActive)
 {
     openWindow();
@@ -339,13 +330,14 @@ TEST_F(MainWindow, TheServiceShortcutWorksOnlyWhileTheMainWindowIsActive)
     QObject::connect(window->CorrectionItem, &QAction::triggered, [&] { ++triggered; });
     window->activateWindow(); // the offscreen platform does not give it back after the catalogue
     ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
-    pressShortcut(window.get());
+    driveModal<ledger::ui::TFoKorektaSumMC>([&] { pressShortcut(window.get(), Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier); },
+                                            [](ledger::ui::TFoKorektaSumMC&) {});
     EXPECT_EQ(triggered, 1);
 
     QDialog other;
     other.show();
     ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }));
-    pressShortcut(&other);
+    pressShortcut(&other, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(triggered, 1);
 }
 

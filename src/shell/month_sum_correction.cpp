@@ -1,0 +1,53 @@
+#include "shell/month_sum_correction.h"
+
+#include "store/table_store.h"
+
+namespace shell {
+
+namespace {
+
+struct CorrectedField {
+    const char* name;
+    Money MonthSumCorrection::*total;
+};
+
+constexpr CorrectedField correctedFields[] = {
+    {"SPRZED_WYR", &MonthSumCorrection::SPRZED_WYR}, {"SPRZED_USL", &MonthSumCorrection::SPRZED_USL},
+    {"TOWARY", &MonthSumCorrection::TOWARY},         {"UBOCZNE", &MonthSumCorrection::UBOCZNE},
+    {"REKLAMA", &MonthSumCorrection::REKLAMA},       {"PLACE", &MonthSumCorrection::PLACE},
+    {"KOSZTY", &MonthSumCorrection::KOSZTY},
+};
+
+} // namespace
+
+QString monthSumsMissingMessage(int month)
+{
+    return QStringLiteral("Nie znaleziono danych miesiąca ") + QString::number(month);
+}
+
+std::optional<MonthSumCorrection> readMonthSumCorrection(store::TableStore& tables, int month)
+{
+    auto sums = tables.open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
+    if (!sums->findKey({month}))
+        return std::nullopt;
+    const store::Record& row = sums->record();
+    MonthSumCorrection totals;
+    for (const CorrectedField& field : correctedFields)
+        totals.*field.total = row.money(QString::fromLatin1(field.name));
+    return totals;
+}
+
+bool writeMonthSumCorrection(store::TableStore& tables, int month, const MonthSumCorrection& totals)
+{
+    auto sums = tables.open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
+    if (!sums->findKey({month}))
+        return false;
+    sums->edit();
+    store::Record& row = sums->buffer();
+    for (const CorrectedField& field : correctedFields)
+        row.setMoney(QString::fromLatin1(field.name), totals.*field.total);
+    sums->post();
+    return true;
+}
+
+} // namespace shell
