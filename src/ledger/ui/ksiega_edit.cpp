@@ -30,29 +30,17 @@ namespace {
 
 using shell::ui::button;
 
-// A date field shows blank while it holds its lowest date, which stands for "no date".
-const QDate NoDate(1899, 12, 31);
+using shell::ui::markerShape;
+using shell::ui::pickerButton;
 
 QDate dateOf(const QDateEdit* field)
 {
-    return field->date() == NoDate ? QDate() : field->date();
+    return shell::ui::optionalDateIn(field);
 }
 
 void setDate(QDateEdit* field, const QDate& date)
 {
-    field->setDate(date.isValid() ? date : NoDate);
-}
-
-QDateEdit* dateField(QWidget* parent, const QString& name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(NoDate);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(NoDate);
-    return d;
+    shell::ui::showOptionalDate(field, date);
 }
 
 QLineEdit* textField(QWidget* parent, const QString& name, int maxLength, bool capitals)
@@ -73,24 +61,6 @@ QString amountText(Money value)
 QString totalText(Money value)
 {
     return shell::dashboardAmount(value) + QStringLiteral(" zł");
-}
-
-QToolButton* pickButton(QWidget* parent, const QString& name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* marker(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFixedSize(8, 8);
-    l->setStyleSheet(QStringLiteral("background: red; border-radius: 4px;"));
-    return l;
 }
 
 // A caption followed by leader dots.
@@ -116,7 +86,7 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
     Label6 = new QLabel(this);
     Label6->setObjectName(QStringLiteral("Label6"));
     Edit2 = textField(this, QStringLiteral("Edit2"), 20, true);
-    DateEdit2 = dateField(this, QStringLiteral("DateEdit2"));
+    DateEdit2 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit2"));
     head->addWidget(new QLabel(QStringLiteral("Dzień księgowania"), this), 0, 0);
     head->addWidget(RxSpinEdit2, 0, 1);
     head->addWidget(Label6, 0, 2);
@@ -133,9 +103,9 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
         return line;
     };
     ComboEdit1 = textField(this, QStringLiteral("ComboEdit1"), 25, true);
-    ComboEdit1Button = pickButton(this, QStringLiteral("ComboEdit1Button"));
+    ComboEdit1Button = pickerButton(this, QStringLiteral("ComboEdit1Button"));
     ComboEdit2 = textField(this, QStringLiteral("ComboEdit2"), 10, true);
-    ComboEdit2Button = pickButton(this, QStringLiteral("ComboEdit2Button"));
+    ComboEdit2Button = pickerButton(this, QStringLiteral("ComboEdit2Button"));
     Edit4 = textField(this, QStringLiteral("Edit4"), 60, false);
     Edit1 = textField(this, QStringLiteral("Edit1"), 40, false);
     head->addWidget(new QLabel(QStringLiteral("Kontrahent:"), this), 1, 0);
@@ -149,7 +119,7 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
     head->addWidget(Edit1, 3, 2, 1, 5);
 
     ComboEdit3 = textField(this, QStringLiteral("ComboEdit3"), 10, true);
-    ComboEdit3Button = pickButton(this, QStringLiteral("ComboEdit3Button"));
+    ComboEdit3Button = pickerButton(this, QStringLiteral("ComboEdit3Button"));
     Edit16 = textField(this, QStringLiteral("Edit16"), 40, false);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
@@ -216,13 +186,13 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : QDialog(par
     RxSpinEdit1 = new QSpinBox(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setRange(0, 999);
-    DateEdit3 = dateField(this, QStringLiteral("DateEdit3"));
+    DateEdit3 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit3"));
     RxCalcEdit1 = shell::ui::amountEdit(this, QStringLiteral("RxCalcEdit1"));
     SpeedButton1 = button(this, QStringLiteral("SpeedButton1"), QStringLiteral("<"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    Shape1 = marker(this, QStringLiteral("Shape1"));
-    Shape2 = marker(this, QStringLiteral("Shape2"));
-    Shape3 = marker(this, QStringLiteral("Shape3"));
+    Shape1 = markerShape(this, QStringLiteral("Shape1"));
+    Shape2 = markerShape(this, QStringLiteral("Shape2"));
+    Shape3 = markerShape(this, QStringLiteral("Shape3"));
     payment->addWidget(new QLabel(QStringLiteral("Uwagi"), this), 0, 0);
     payment->addWidget(Edit5, 0, 1, 1, 6);
     payment->addWidget(new QLabel(QStringLiteral("Reszta płatna"), this), 1, 0);

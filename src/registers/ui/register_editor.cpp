@@ -36,45 +36,12 @@ using shell::ui::showRefusal;
 
 namespace {
 
-// A date field shows blank while it holds its lowest date, which stands for "no date".
-const QDate NoDate(1899, 12, 31);
-
-QDateEdit* dateField(QWidget* parent, const QString& name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(NoDate);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(NoDate);
-    return d;
-}
-
 QLineEdit* textField(QWidget* parent, const QString& name, int maxLength)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
     return e;
-}
-
-QToolButton* pickButton(QWidget* parent, const QString& name)
-{
-    auto* b = new QToolButton(parent);
-    b->setObjectName(name);
-    b->setText(QStringLiteral("..."));
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-QLabel* marker(QWidget* parent, const QString& name)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setFixedSize(8, 8);
-    l->setStyleSheet(QStringLiteral("background: red; border-radius: 4px;"));
-    return l;
 }
 
 QLabel* totalLabel(QWidget* parent, const QString& name)
@@ -105,7 +72,7 @@ const QString KolNieHighlight = QStringLiteral("QLineEdit { background: #ff8080;
 
 Money RegisterEditor::amountOf(const QLineEdit* field)
 {
-    return Money::parse(field->text()).value_or(Money());
+    return shell::ui::amountIn(field);
 }
 
 void RegisterEditor::setAmount(QLineEdit* field, Money value)
@@ -118,12 +85,12 @@ void RegisterEditor::setAmount(QLineEdit* field, Money value)
 
 QDate RegisterEditor::dateOf(const QDateEdit* field)
 {
-    return field->date() == NoDate ? QDate() : field->date();
+    return shell::ui::optionalDateIn(field);
 }
 
 void RegisterEditor::setDate(QDateEdit* field, const QDate& date)
 {
-    field->setDate(date.isValid() ? date : NoDate);
+    shell::ui::showOptionalDate(field, date);
 }
 
 QLineEdit* RegisterEditor::amountField(QWidget* parent, const QString& name)
@@ -152,9 +119,9 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
     Label6 = new QLabel(this);
     Label6->setObjectName(QStringLiteral("Label6"));
     ComboEdit4 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit4"), RegisterSymbolWidth);
-    ComboEdit4Button = pickButton(this, QStringLiteral("ComboEdit4Button"));
+    ComboEdit4Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit4Button"));
     Edit2 = shell::ui::upperEdit(this, QStringLiteral("Edit2"), 20);
-    DateEdit2 = dateField(this, QStringLiteral("DateEdit2"));
+    DateEdit2 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit2"));
     auto withButton = [&](QLineEdit* field, QToolButton* b) {
         auto* line = new QHBoxLayout;
         line->setSpacing(0);
@@ -173,9 +140,9 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
     head->addWidget(DateEdit2, 1, 4);
 
     ComboEdit1 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit1"), 25);
-    ComboEdit1Button = pickButton(this, QStringLiteral("ComboEdit1Button"));
+    ComboEdit1Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit1Button"));
     ComboEdit2 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit2"), 10);
-    ComboEdit2Button = pickButton(this, QStringLiteral("ComboEdit2Button"));
+    ComboEdit2Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit2Button"));
     Edit4 = textField(this, QStringLiteral("Edit4"), 60);
     Edit1 = textField(this, QStringLiteral("Edit1"), 40);
     head->addWidget(new QLabel(QStringLiteral("NIP"), this), 2, 0);
@@ -199,7 +166,7 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
     flags->addStretch(1);
     head->addLayout(flags, 5, 1, 1, 4);
     ComboEdit3 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit3"), 10);
-    ComboEdit3Button = pickButton(this, QStringLiteral("ComboEdit3Button"));
+    ComboEdit3Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit3Button"));
     Edit16 = textField(this, QStringLiteral("Edit16"), 40);
     head->addWidget(new QLabel(QStringLiteral("Kod,opis zdarzenia"), this), 6, 0);
     head->addLayout(withButton(ComboEdit3, ComboEdit3Button), 6, 1);
@@ -263,14 +230,14 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
     RxSpinEdit1 = new QSpinBox(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setRange(0, 999);
-    DateEdit3 = dateField(this, QStringLiteral("DateEdit3"));
+    DateEdit3 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit3"));
     RxCalcEdit1 = amountField(this, QStringLiteral("RxCalcEdit1"));
     SpeedButton1 = shell::ui::button(this, QStringLiteral("SpeedButton1"), QStringLiteral("<"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    markers.push_back(marker(this, QStringLiteral("Shape1")));
-    markers.push_back(marker(this, QStringLiteral("Shape2")));
+    markers.push_back(shell::ui::markerShape(this, QStringLiteral("Shape1")));
+    markers.push_back(shell::ui::markerShape(this, QStringLiteral("Shape2")));
     if (!sales)
-        markers.push_back(marker(this, QStringLiteral("Shape3")));
+        markers.push_back(shell::ui::markerShape(this, QStringLiteral("Shape3")));
     payment->addWidget(new QLabel(QStringLiteral("Uwagi"), this), 0, 0);
     payment->addWidget(Edit5, 0, 1, 1, 5);
     payment->addWidget(new QLabel(QStringLiteral("Reszta płatna"), this), 1, 0);

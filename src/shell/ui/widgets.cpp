@@ -3,12 +3,21 @@
 #include "shell/amount_format.h"
 #include "shell/ui/upper_case_validator.h"
 
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
 namespace shell::ui {
+
+namespace {
+
+const QDate NoDate(1899, 12, 31);
+
+} // namespace
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint)
 {
@@ -56,6 +65,46 @@ void showAmount(QLineEdit* field, Money value)
     if (value.units() < 0 && grosze.isZero())
         text.prepend(QLatin1Char('-'));
     field->setText(text);
+}
+
+QDateEdit* optionalDateEdit(QWidget* parent, const QString& name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setCalendarPopup(true);
+    d->setMinimumDate(NoDate);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setDate(NoDate);
+    return d;
+}
+
+QDate optionalDateIn(const QDateEdit* field)
+{
+    return field->date() == NoDate ? QDate() : field->date();
+}
+
+void showOptionalDate(QDateEdit* field, const QDate& date)
+{
+    field->setDate(date.isValid() ? date : NoDate);
+}
+
+QToolButton* pickerButton(QWidget* parent, const QString& name)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QLabel* markerShape(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFixedSize(8, 8);
+    l->setStyleSheet(QStringLiteral("background: red; border-radius: 4px;"));
+    return l;
 }
 
 } // namespace shell::ui

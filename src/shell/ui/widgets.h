@@ -3,10 +3,14 @@
 
 #include "store/money.h"
 
+#include <QDate>
 #include <QString>
 
+class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 namespace shell::ui {
@@ -26,5 +30,18 @@ Money amountIn(const QLineEdit* field);
 // Puts an amount into a field with two decimals, or with four when it has parts of a grosz, so
 // that reading the field back gives the same amount.
 void showAmount(QLineEdit* field, Money value);
+
+// A date field with a calendar that may be left empty: it shows blank while it holds its lowest
+// date, which stands for "no date".
+QDateEdit* optionalDateEdit(QWidget* parent, const QString& name);
+// The date such a field holds; invalid while it is blank.
+QDate optionalDateIn(const QDateEdit* field);
+// Puts a date into such a field; an invalid date blanks it.
+void showOptionalDate(QDateEdit* field, const QDate& date);
+
+// The "..." button beside an edit field that opens a catalogue to choose from.
+QToolButton* pickerButton(QWidget* parent, const QString& name);
+// A small red marker that draws the eye to a field (the editors' "Zapłacono").
+QLabel* markerShape(QWidget* parent, const QString& name);
 
 } // namespace shell::ui
