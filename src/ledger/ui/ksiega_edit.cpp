@@ -473,15 +473,11 @@ void TKsiegaEdit::contractorExit(QLineEdit* field, catalogues::ContractorOrder o
     field->setModified(false);
     std::optional<catalogues::SelectedContractor> chosen;
     try {
-        const catalogues::ContractorMatch match = catalogues::Contractors(program_).match(order, text);
-        if (match.takeAtOnce())
-            chosen = catalogues::contractorSelection(*match.nearest);
+        chosen = typedContractor(program_, order, text, chooseContractor);
     } catch (const store::StoreError& e) {
         shell::ui::messages().error(this, ErrorCaption, e.message());
         return;
     }
-    if (!chosen && chooseContractor)
-        chosen = chooseContractor(order, text);
     if (!chosen)
         return;
     takeContractor(*chosen);

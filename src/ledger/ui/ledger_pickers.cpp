@@ -30,4 +30,13 @@ std::optional<SelectedEvent> pickEvent(shell::Program& program, QWidget* parent,
     return catalogue.selected();
 }
 
+std::optional<catalogues::SelectedContractor> typedContractor(shell::Program& program, catalogues::ContractorOrder order,
+                                                              const QString& text, const ContractorChooser& choose)
+{
+    const catalogues::ContractorMatch match = catalogues::Contractors(program).match(order, text);
+    if (match.takeAtOnce())
+        return catalogues::contractorSelection(*match.nearest);
+    return choose ? choose(order, text) : std::nullopt;
+}
+
 } // namespace ledger::ui

@@ -7,6 +7,7 @@
 #include "catalogues/contractors.h"
 #include "ledger/business_events.h"
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -21,5 +22,15 @@ std::optional<catalogues::SelectedContractor> pickContractor(shell::Program& pro
                                                              catalogues::ContractorOrder order, const QString& text);
 std::optional<SelectedEvent> pickEvent(shell::Program& program, QWidget* parent, const QString& code,
                                        const QString& callerContext = LedgerContext);
+
+// A contractor list in choosing mode, as the editors keep it (replaceable in tests).
+using ContractorChooser =
+    std::function<std::optional<catalogues::SelectedContractor>(catalogues::ContractorOrder, const QString&)>;
+
+// A NIP or symbol the user typed and then left: the contractor with exactly that key is taken at
+// once; otherwise (no such key, or a symbol two contractors share) `choose` lets the user pick one.
+// Nothing when the user cancels. Throws store::StoreError when the catalogue cannot be read.
+std::optional<catalogues::SelectedContractor> typedContractor(shell::Program& program, catalogues::ContractorOrder order,
+                                                              const QString& text, const ContractorChooser& choose);
 
 } // namespace ledger::ui

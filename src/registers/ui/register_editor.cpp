@@ -520,15 +520,11 @@ void RegisterEditor::contractorExit(QLineEdit* field, catalogues::ContractorOrde
     field->setModified(false);
     std::optional<catalogues::SelectedContractor> chosen;
     try {
-        const catalogues::ContractorMatch match = catalogues::Contractors(program_).match(order, text);
-        if (match.takeAtOnce())
-            chosen = catalogues::contractorSelection(*match.nearest);
+        chosen = ledger::ui::typedContractor(program_, order, text, chooseContractor);
     } catch (const store::StoreError& e) {
         messages().error(this, ledger::ErrorCaption, e.message());
         return;
     }
-    if (!chosen && chooseContractor)
-        chosen = chooseContractor(order, text);
     if (!chosen)
         return;
     takeContractor(*chosen);
