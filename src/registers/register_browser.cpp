@@ -46,6 +46,16 @@ const std::vector<ledger::LedgerSortChoice>& registerSortChoices(RegisterKind ki
     return kind == RegisterKind::Sales ? sales : purchases;
 }
 
+QString ratePercentText(Money rate)
+{
+    QString text = rate.toDecimalString(); // four decimals after a dot
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 RegisterView::RegisterView(shell::Program& program, RegisterKind kind, int month)
     : program_(program),
       kind_(kind),

@@ -5,6 +5,7 @@
 
 #include "ledger/ledger_browser.h"
 #include "store/cursor.h"
+#include "store/money.h"
 #include "store/record.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ QString registerMonthField(RegisterKind kind); // `DataWyst` for sales, `DataKsi
 // between the registers: a sale is ordered by issue date and then by sale date, a purchase by
 // receipt date and then by issue date.
 const std::vector<ledger::LedgerSortChoice>& registerSortChoices(RegisterKind kind);
+
+// A VAT rate in per cent as the windows label the additional rates: "3", "5,5".
+QString ratePercentText(Money rate);
 
 // A view of one register as its browser has it.
 class RegisterView {

@@ -3,6 +3,7 @@
 #include "ledger/ledger_operations.h"
 #include "ledger/ui/ledger_grid_model.h"
 #include "ledger/ui/ledger_pickers.h"
+#include "registers/register_amounts.h"
 #include "registers/register_document.h"
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
@@ -87,17 +88,6 @@ QStringList gridFields(RegisterKind kind)
     return QStringList{QStringLiteral("DataKsieg"), QStringLiteral("DataWyst")} + middleFields() + TailFields;
 }
 
-QString percentText(Money rate)
-{
-    QString text = rate.toDecimalString();
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -280,18 +270,21 @@ void RegisterBrowser::buildDetailPages()
                                                   QStringLiteral("ST"), QStringLiteral("OP"), QStringLiteral("ZW")};
     for (int c = 0; c < heads.size(); ++c)
         table->addWidget(new QLabel(heads[c], amountsPage), 0, c + 1);
-    const shell::ProgramParameters& parameters = program_.parameters();
+    // The additional rates are labelled when the window opens, with the program's rates then.
     const QStringList rowCaptions{QStringLiteral("22%"), QStringLiteral("7%"), QStringLiteral("0%"), QStringLiteral("ZW"),
-                                  QStringLiteral("Dod.A (") + percentText(parameters.ParamVAT1) + QStringLiteral("%)"),
-                                  QStringLiteral("Dod.B (") + percentText(parameters.ParamVAT2) + QStringLiteral("%)"),
-                                  QStringLiteral("Zaniech.część")};
+                                  QString(), QString(), QStringLiteral("Zaniech.część")};
     const QStringList fixedAsset{QStringLiteral("ST22"), QStringLiteral("ST07"), QStringLiteral("ST00"),
                                  QStringLiteral("STZW"), QStringLiteral("ST01"), QStringLiteral("ST02"),
                                  QStringLiteral("STZC")};
     int row = 1;
     for (size_t i = 0; i < vatRows().size(); ++i, ++row) {
         const VatRow& vat = vatRows()[i];
-        table->addWidget(new QLabel(rowCaptions[int(i)], amountsPage), row, 0);
+        auto* caption = new QLabel(rowCaptions[int(i)], amountsPage);
+        if (i == size_t(RowA))
+            rateALabel_ = caption;
+        else if (i == size_t(RowB))
+            rateBLabel_ = caption;
+        table->addWidget(caption, row, 0);
         table->addWidget(addDetail(amountsPage, QStringLiteral("grid:") + vat.net), row, 1);
         if (!vat.vat.isEmpty()) {
             table->addWidget(addDetail(amountsPage, QStringLiteral("grid:") + vat.vat), row, 2);
@@ -417,6 +410,11 @@ QLabel* RegisterBrowser::addDetail(QWidget* page, const QString& key)
     return label;
 }
 
+QLabel* RegisterBrowser::rateLabel(int row) const
+{
+    return row == RowA ? rateALabel_ : row == RowB ? rateBLabel_ : nullptr;
+}
+
 QLabel* RegisterBrowser::detail(const QString& key) const
 {
     const auto it = details_.find(key);
@@ -439,6 +437,9 @@ void RegisterBrowser::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (view_)
         return; // shown again while open
+    const shell::ProgramParameters& parameters = program_.parameters();
+    rateALabel_->setText(QStringLiteral("Dod.A (") + ratePercentText(parameters.ParamVAT1) + QStringLiteral("%)"));
+    rateBLabel_->setText(QStringLiteral("Dod.B (") + ratePercentText(parameters.ParamVAT2) + QStringLiteral("%)"));
     const int month = program_.state().CurrentMonth;
     ComboBox1->clear();
     ComboBox1->addItems(ledger::ledgerMonthItems(program_.lists().MonthNameList));

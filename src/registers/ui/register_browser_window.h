@@ -62,6 +62,8 @@ public:
     QTabWidget* PageControl2;    // the three detail pages under the grid
     QWidget* SinglePage;
 
+    // The captions of the additional rates' rows on the amounts page.
+    QLabel* rateLabel(int row) const;
     // Detail labels by the field they show: "grid:FIELD" on the detail pages, "single:FIELD" on
     // the single-document page (a field shown twice has "#2" after its name the second time).
     QLabel* detail(const QString& key) const;
@@ -126,6 +128,8 @@ private:
 
     RegisterKind kind_;
     QPushButton* otherRegister_;
+    QLabel* rateALabel_ = nullptr; // "Dod.A (rate%)" on the amounts page
+    QLabel* rateBLabel_ = nullptr;
     std::unique_ptr<RegisterView> view_;
     ledger::ui::LedgerGridModel* model_;
     std::map<QString, QLabel*> details_;

@@ -58,13 +58,6 @@ QString totalText(Money value)
     return shell::dashboardAmount(value) + QStringLiteral(" zł");
 }
 
-QString percentText(Money rate)
-{
-    QString text = rate.toDecimalString();
-    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
-        text.chop(1);
-    return text;
-}
 
 const QString KolNieHighlight = QStringLiteral("QLineEdit { background: #ff8080; }");
 
@@ -460,8 +453,8 @@ void RegisterEditor::showEvent(QShowEvent* event)
     Label6->setText((month_ >= 1 && month_ <= months.size() ? months[month_ - 1] : QString()) + QStringLiteral(" - ") +
                     QString::number(program_.state().WorkingYear));
     const shell::ProgramParameters& parameters = program_.parameters();
-    rowButtons[RowA]->setText(QStringLiteral("Dod.&A (") + percentText(parameters.ParamVAT1) + QStringLiteral("%)"));
-    rowButtons[RowB]->setText(QStringLiteral("Dod.&B (") + percentText(parameters.ParamVAT2) + QStringLiteral("%)"));
+    rowButtons[RowA]->setText(QStringLiteral("Dod.&A (") + ratePercentText(parameters.ParamVAT1) + QStringLiteral("%)"));
+    rowButtons[RowB]->setText(QStringLiteral("Dod.&B (") + ratePercentText(parameters.ParamVAT2) + QStringLiteral("%)"));
     daysChanged_ = false;
     for (QLineEdit* e : {ComboEdit1, ComboEdit2, ComboEdit3, ComboEdit4})
         e->setModified(false);

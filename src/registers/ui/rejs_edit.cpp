@@ -55,9 +55,10 @@ void TRejsEdit::fillForInsert()
 {
     SalesDocumentInput in;
     in.day = insertDay();
-    in.SYMB_REJ = ComboEdit4->text(); // the register symbol stays as it was
+    in.SYMB_REJ = ComboEdit4->text(); // the register symbol stays as it was, with its description
+    const QString description = Label5->text();
     fillFrom(in);
-    Label5->clear();
+    Label5->setText(description);
 }
 
 void TRejsEdit::fillFrom(const SalesDocumentInput& in)

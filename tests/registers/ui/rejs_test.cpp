@@ -187,11 +187,25 @@ TEST_F(RejsTest, RefusedDocumentReopensTheEditorWithWhatWasTyped)
 
 TEST_F(RejsTest, ColumnZeroLeavesTheNetUnbookedAndHighlighted)
 {
+    program.parameters().ParamVAT1 = zl("3");
+    program.parameters().ParamVAT2 = zl("5.5");
     TRejsEdit& editor = *browser->RejsEdit;
     editor.setMonth(3);
     editor.fillForInsert();
     editor.show();
     waitActive(editor);
+    // The additional rates label their rows and propose their VAT; 7% rounds to the grosz.
+    EXPECT_EQ(editor.rowButtons[registers::RowA]->text(), QStringLiteral("Dod.&A (3%)"));
+    EXPECT_EQ(editor.rowButtons[registers::RowB]->text(), QStringLiteral("Dod.&B (5,5%)"));
+    typeInto(editor.N02, QStringLiteral("200"));
+    EXPECT_EQ(amount(editor.V02), zl("11"));
+    typeInto(editor.N07, QStringLiteral("10,05"));
+    EXPECT_EQ(amount(editor.V07), zl("0.70"));
+    typeInto(editor.N00, QStringLiteral("5"));
+    EXPECT_EQ(editor.B00t->text(), QStringLiteral("5,00 zł"));
+    typeInto(editor.N02, QStringLiteral("0"));
+    typeInto(editor.N07, QStringLiteral("0"));
+    typeInto(editor.N00, QStringLiteral("0"));
     editor.ComboBox2->setCurrentText(QStringLiteral("0"));
     EXPECT_TRUE(editor.N22->hasFocus()); // a change of the column list moves to the 22% net
     retype(editor.N22, QStringLiteral("1000"));

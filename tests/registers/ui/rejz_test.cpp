@@ -34,6 +34,7 @@ protected:
 
 TEST_F(RejzTest, DocumentTypedThroughTheEditorIsSavedWithItsOwnRzEntry)
 {
+    program.parameters().ParamVAT1 = zl("3");
     browser->show();
     EXPECT_EQ(browser->windowTitle(), QStringLiteral("Dokumenty zaksięgowane w rejestrze zakupów VAT - przeglądanie"));
     EXPECT_EQ(browser->REJSButton->toolTip(), QStringLiteral("Przejście do rejestru sprzedaży VAT"));
@@ -93,6 +94,7 @@ TEST_F(RejzTest, DocumentTypedThroughTheEditorIsSavedWithItsOwnRzEntry)
 
     ASSERT_EQ(browser->model()->rowCount(), 1);
     EXPECT_EQ(browser->detail(QStringLiteral("grid:ZW22"))->text(), QStringLiteral("Tak"));
+    EXPECT_EQ(browser->rateLabel(registers::RowA)->text(), QStringLiteral("Dod.A (3%)"));
     EXPECT_EQ(browser->detail(QStringLiteral("grid:NieKsieg"))->text(), QString());
 
     // A change opens the editor on the stored figures, in modify mode.
