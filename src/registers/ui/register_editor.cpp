@@ -93,7 +93,15 @@ QLineEdit* RegisterEditor::amountField(QWidget* parent, const QString& name)
     e->setAlignment(Qt::AlignRight);
     // At most two decimals: what is put into an amount field is in grosze.
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9 ]*([.,][0-9]{0,2})?")), e));
-    connect(e, &QLineEdit::editingFinished, e, [e] { setAmount(e, registerAmount(amountOf(e))); });
+    connect(e, &QLineEdit::editingFinished, e, [e] {
+        const Money value = registerAmount(amountOf(e));
+        if (value == amountOf(e)) { // only the look changes: nothing to propose or recompute
+            const QSignalBlocker quiet(e);
+            e->setText(shell::dashboardAmount(value));
+        } else {
+            setAmount(e, value);
+        }
+    });
     return e;
 }
 

@@ -67,7 +67,13 @@ TEST_F(RejsTest, DocumentTypedThroughTheEditorIsSavedWithItsRsEntryAndMonthSums)
                               EXPECT_FALSE(editor.isKolNieHighlighted());
                               EXPECT_EQ(amount(editor.RxCalcEdit1), zl("1220"));
                               EXPECT_FALSE(editor.SpeedButton1->isEnabled());
+                              // An overtyped VAT stands when the net is left unchanged.
+                              typeInto(editor.V22, QStringLiteral("219,99"));
+                              editor.N22->setFocus();
                               typeInto(editor.Kol8, QStringLiteral("300"));
+                              EXPECT_EQ(editor.N22->text(), QStringLiteral("1 000,00"));
+                              EXPECT_EQ(amount(editor.V22), zl("219.99"));
+                              typeInto(editor.V22, QStringLiteral("220"));
                               EXPECT_EQ(amount(editor.Kol7), zl("700"));
                               EXPECT_EQ(amount(editor.KolNie), zl("0"));
                               editor.ButOK->click();
