@@ -1,7 +1,7 @@
 #include "registers/ui/register_editor.h"
 
 #include "ledger/ledger_entry.h"
-#include "ledger/ledger_entry_input.h"
+#include "ledger/ledger_entry_input.h" // lastDayOfMonth
 #include "ledger/ledger_refusal.h"
 #include "ledger/ui/ledger_pickers.h"
 #include "registers/register_document.h"
@@ -57,7 +57,6 @@ QString totalText(Money value)
 {
     return shell::dashboardAmount(value) + QStringLiteral(" zł");
 }
-
 
 const QString KolNieHighlight = QStringLiteral("QLineEdit { background: #ff8080; }");
 

@@ -1,14 +1,13 @@
 #include "registers/ui/rejs_edit.h"
 
+#include "shell/ui/widgets.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QSpinBox>
-
-#include "shell/ui/widgets.h"
 
 namespace registers::ui {
 
@@ -17,7 +16,6 @@ TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(
     setWindowTitle(SalesEditorInsertCaption);
     Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setToolTip(QStringLiteral("Opis rejestru"));
     Kol7 = amountField(this, QStringLiteral("Kol7"));
     Kol8 = amountField(this, QStringLiteral("Kol8"));
     Kol7Button = shell::ui::button(this, QStringLiteral("Kol7Button"), QStringLiteral("7. &Sprzedaż"));
