@@ -3,16 +3,11 @@
 // each, and a view of `rejs` or `rejz` with the calculated fields and the month filter (on the
 // issue date of a sale, on the receipt date of a purchase).
 
-#include "ledger/ledger_browser.h"
-#include "store/cursor.h"
+#include "ledger/month_view.h"
 #include "store/money.h"
-#include "store/record.h"
 
 #include <QString>
-#include <QVariant>
 
-#include <memory>
-#include <optional>
 #include <vector>
 
 namespace shell {
@@ -40,35 +35,19 @@ const std::vector<ledger::LedgerSortChoice>& registerSortChoices(RegisterKind ki
 // A VAT rate in per cent as the windows label the additional rates: "3", "5,5".
 QString ratePercentText(Money rate);
 
-// A view of one register as its browser has it.
-class RegisterView {
+// A view of one register as its browser has it: filtered on `registerMonthField`, sort choices
+// 0..11.
+class RegisterView : public ledger::MonthView {
 public:
     RegisterView(shell::Program& program, RegisterKind kind, int month);
 
     RegisterKind kind() const { return kind_; }
-    // The month filter (0 = the whole table) and the sort choice (0..11); each moves to the first
-    // document.
-    void setMonth(int month);
-    int month() const { return month_; }
-    void setSortChoice(int choice);
-    int sortChoice() const { return sortChoice_; }
-
-    // The search button: the first document, among those passing the month filter, whose key in
-    // the current order equals or follows `value` (a QDate for date choices, text otherwise); the
-    // last such document when every key precedes it. Returns where the view stands afterwards.
-    std::optional<store::Record> search(const QVariant& value);
 
     // Every document the view shows, in its order.
-    std::vector<store::Record> documents();
-
-    store::Cursor& cursor() { return *cursor_; }
+    std::vector<store::Record> documents() { return records(); }
 
 private:
-    shell::Program& program_;
     RegisterKind kind_;
-    std::unique_ptr<store::Cursor> cursor_;
-    int month_ = 0;
-    int sortChoice_ = 0;
 };
 
 } // namespace registers
