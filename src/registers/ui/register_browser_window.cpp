@@ -1,50 +1,21 @@
 #include "registers/ui/register_browser_window.h"
 
-#include "ledger/ledger_operations.h"
 #include "ledger/ui/ledger_grid_model.h"
-#include "ledger/ui/ledger_pickers.h"
 #include "registers/register_amounts.h"
 #include "registers/register_document.h"
 #include "shell/program.h"
-#include "shell/ui/browser_keys.h"
-#include "shell/ui/messages.h"
-#include "shell/ui/widgets.h"
-#include "store/store_error.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QHideEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTableView>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace registers::ui {
 
-using ledger::ErrorCaption;
-using ledger::InformationCaption;
-using ledger::LedgerSearchField;
-using ledger::PrintoutsNeedAMonthMessage;
 using ledger::ui::LedgerGridModel;
-using shell::ui::installBrowserKeys;
-using shell::ui::messages;
-using shell::ui::showRefusal;
 
 namespace {
-
-QPushButton* toolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint)
-{
-    QPushButton* b = shell::ui::button(parent, name, caption, hint);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 // The grid columns that both registers show, from the document number to the VAT of row ZC.
 QStringList middleCaptions()
@@ -88,151 +59,27 @@ QStringList gridFields(RegisterKind kind)
     return QStringList{QStringLiteral("DataKsieg"), QStringLiteral("DataWyst")} + middleFields() + TailFields;
 }
 
-
 } // namespace
 
 RegisterBrowser::RegisterBrowser(shell::Program& program, RegisterKind kind, QWidget* parent)
-    : QDialog(parent),
-      program_(program),
+    : MonthBrowser(program,
+                   {kind == RegisterKind::Sales ? SalesBrowserCaption : PurchaseBrowserCaption,
+                    QStringLiteral("Pokaż rejestr jako &tabelę"), QStringLiteral("Pokaż pojedynczy &wpis do rejestru")},
+                   registerSortChoices(kind), new LedgerGridModel(gridCaptions(kind), gridFields(kind)), parent),
+      KsiegaButton(addToolButton(QStringLiteral("KsiegaButton"), QStringLiteral("Księga"),
+                                 QStringLiteral("Przejście do księgi"))),
       kind_(kind),
-      model_(new LedgerGridModel(gridCaptions(kind), gridFields(kind), this))
+      otherRegister_(kind == RegisterKind::Sales
+                         ? addToolButton(QStringLiteral("REJZButton"), QStringLiteral("Zakupy"),
+                                         QStringLiteral("Przejście do rejestru zakupów VAT"))
+                         : addToolButton(QStringLiteral("REJSButton"), QStringLiteral("Sprzedaż"),
+                                         QStringLiteral("Przejście do rejestru sprzedaży VAT")))
 {
-    setWindowTitle(kind == RegisterKind::Sales ? SalesBrowserCaption : PurchaseBrowserCaption);
-    setModal(false);
-    auto* top = new QVBoxLayout(this);
-
-    auto* bar = new QHBoxLayout;
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    bar->addWidget(ComboBox1);
-    bar->addWidget(new QLabel(QStringLiteral("Sortuj"), this));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    for (const ledger::LedgerSortChoice& choice : registerSortChoices(kind))
-        ComboBox2->addItem(choice.item);
-    bar->addWidget(ComboBox2);
-
-    DateEdit1 = new QDateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateEdit1->setCalendarPopup(true);
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(20);
-    ComboEdit1 = new QLineEdit(this);
-    ComboEdit1->setObjectName(QStringLiteral("ComboEdit1"));
-    ComboEdit1Button = new QToolButton(this);
-    ComboEdit1Button->setText(QStringLiteral("..."));
-    ComboEdit2 = new QLineEdit(this);
-    ComboEdit2->setObjectName(QStringLiteral("ComboEdit2"));
-    ComboEdit2Button = new QToolButton(this);
-    ComboEdit2Button->setText(QStringLiteral("..."));
-    ComboBox3 = new QComboBox(this);
-    ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
-    ComboBox3->addItems(program_.lists().PaymentMethodList);
-    for (QWidget* w : std::initializer_list<QWidget*>{DateEdit1, Edit1, ComboEdit1, ComboEdit1Button, ComboEdit2,
-                                                      ComboEdit2Button, ComboBox3})
-        bar->addWidget(w);
-    ButSzuk = toolButton(this, QStringLiteral("ButSzuk"), QStringLiteral("Szukaj"), QString());
-    InsertButton = toolButton(this, QStringLiteral("InsertButton"), QStringLiteral("Dopisz"),
-                              QStringLiteral("Dopisanie dokumentu (klawisz INSERT)"));
-    ModyfikacjaButton = toolButton(this, QStringLiteral("ModyfikacjaButton"), QStringLiteral("Zmień"),
-                                   QStringLiteral("Modyfikacja dokumentu (klawisz SPACE)"));
-    DeleteButton = toolButton(this, QStringLiteral("DeleteButton"), QStringLiteral("Usuń"),
-                              QStringLiteral("Usunięcie dokumentu (klawisz DELETE)"));
-    KsiegaButton = toolButton(this, QStringLiteral("KsiegaButton"), QStringLiteral("Księga"),
-                              QStringLiteral("Przejście do księgi"));
-    otherRegister_ = kind == RegisterKind::Sales
-                         ? toolButton(this, QStringLiteral("REJZButton"), QStringLiteral("Zakupy"),
-                                      QStringLiteral("Przejście do rejestru zakupów VAT"))
-                         : toolButton(this, QStringLiteral("REJSButton"), QStringLiteral("Sprzedaż"),
-                                      QStringLiteral("Przejście do rejestru sprzedaży VAT"));
-    WydrukiButton = toolButton(this, QStringLiteral("WydrukiButton"), QStringLiteral("Wydruki"),
-                               QStringLiteral("Zestawienia"));
-    for (QPushButton* b : {ButSzuk, InsertButton, ModyfikacjaButton, DeleteButton, KsiegaButton, otherRegister_,
-                           WydrukiButton})
-        bar->addWidget(b);
-    bar->addStretch(1);
-    top->addLayout(bar);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* gridPage = new QWidget(PageControl1);
-    auto* gridLayout = new QVBoxLayout(gridPage);
-    DBGrid1 = new QTableView(gridPage);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setModel(model_);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    installBrowserKeys(DBGrid1, [this] { InsertButtonClick(); }, [this] { ModyfikacjaButtonClick(); },
-                       [this] { DeleteButtonClick(); });
-    gridLayout->addWidget(DBGrid1, 1);
-    PageControl2 = new QTabWidget(gridPage);
     buildDetailPages();
-    gridLayout->addWidget(PageControl2);
-    PageControl1->addTab(gridPage, QStringLiteral("Pokaż rejestr jako &tabelę"));
-
-    SinglePage = new QWidget(PageControl1);
-    SinglePage->setObjectName(QStringLiteral("SinglePage"));
-    SinglePage->setFocusPolicy(Qt::StrongFocus);
-    installBrowserKeys(SinglePage, [this] { InsertButtonClick(); }, [this] { ModyfikacjaButtonClick(); },
-                       [this] { DeleteButtonClick(); });
     buildSinglePage();
-    PageControl1->addTab(SinglePage, QStringLiteral("Pokaż pojedynczy &wpis do rejestru"));
-    top->addWidget(PageControl1, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("OK"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
-    buttons->addWidget(ButOK);
-    top->addLayout(buttons);
-
-    connect(ComboBox1, &QComboBox::activated, this, &RegisterBrowser::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &RegisterBrowser::ComboBox2Change);
-    connect(ButSzuk, &QPushButton::clicked, this, &RegisterBrowser::ButSzukClick);
-    connect(InsertButton, &QPushButton::clicked, this, &RegisterBrowser::InsertButtonClick);
-    connect(ModyfikacjaButton, &QPushButton::clicked, this, &RegisterBrowser::ModyfikacjaButtonClick);
-    connect(DeleteButton, &QPushButton::clicked, this, &RegisterBrowser::DeleteButtonClick);
     connect(KsiegaButton, &QPushButton::clicked, this, &RegisterBrowser::KsiegaButtonClick);
     connect(otherRegister_, &QPushButton::clicked, this, &RegisterBrowser::otherRegisterButtonClick);
-    connect(WydrukiButton, &QPushButton::clicked, this, &RegisterBrowser::WydrukiButtonClick);
-    connect(ButOK, &QPushButton::clicked, this, &RegisterBrowser::ButOKClick);
-    connect(DBGrid1, &QTableView::doubleClicked, this, &RegisterBrowser::ModyfikacjaButtonClick);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &RegisterBrowser::showCurrent);
-    connect(model_, &QAbstractItemModel::modelReset, this, &RegisterBrowser::showCurrent);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
-        showCurrent();
-        focusGrid();
-    });
-    chooseContractor = [this](catalogues::ContractorOrder order, const QString& text) {
-        return ledger::ui::pickContractor(program_, this, order, text);
-    };
-    chooseEvent = [this](const QString& code) { return ledger::ui::pickEvent(program_, this, code); };
-    connect(ComboEdit1Button, &QToolButton::clicked, this, [this] {
-        const int choice = ComboBox2->currentIndex();
-        const auto order = choice == 3   ? catalogues::ContractorOrder::Nip
-                           : choice == 4 ? catalogues::ContractorOrder::Symbol
-                                         : catalogues::ContractorOrder::Name;
-        if (!chooseContractor)
-            return;
-        if (const auto chosen = chooseContractor(order, ComboEdit1->text()))
-            ComboEdit1->setText(order == catalogues::ContractorOrder::Nip      ? chosen->nip
-                                : order == catalogues::ContractorOrder::Symbol ? chosen->symbol
-                                                                               : chosen->name);
-    });
-    connect(ComboEdit2Button, &QToolButton::clicked, this, [this] {
-        if (!chooseEvent)
-            return;
-        if (const auto chosen = chooseEvent(ComboEdit2->text()))
-            ComboEdit2->setText(ComboBox2->currentIndex() == 6 ? chosen->code : chosen->description);
-    });
 }
-
-RegisterBrowser::~RegisterBrowser() = default;
 
 void RegisterBrowser::buildDetailPages()
 {
@@ -333,33 +180,14 @@ void RegisterBrowser::buildDetailPages()
     amounts->addLayout(booked);
     PageControl2->addTab(amountsPage, QStringLiteral("&Księgowane kwoty"));
 
-    auto* otherPage = new QWidget(PageControl2);
-    auto* o = new QGridLayout(otherPage);
-    o->addWidget(new QLabel(QStringLiteral("Uwagi"), otherPage), 0, 0);
-    o->addWidget(addDetail(otherPage, QStringLiteral("grid:UWAGI")), 0, 1, 1, 3);
-    o->addWidget(new QLabel(QStringLiteral("Źródło dowodu"), otherPage), 1, 0);
-    o->addWidget(addDetail(otherPage, QStringLiteral("grid:Zrodlo")), 1, 1);
-    o->addWidget(new QLabel(QStringLiteral("Reszta płatna"), otherPage), 2, 0);
-    o->addWidget(addDetail(otherPage, QStringLiteral("grid:ZAPLAT_SPO")), 2, 1);
-    o->addWidget(new QLabel(QStringLiteral("do dnia"), otherPage), 2, 2);
-    o->addWidget(addDetail(otherPage, QStringLiteral("grid:ZAPLAT_TER")), 2, 3);
-    o->addWidget(new QLabel(QStringLiteral("Zapłacono"), otherPage), 3, 0);
-    o->addWidget(addDetail(otherPage, QStringLiteral("grid:ZAPLAT_WAR")), 3, 1);
-    PageControl2->addTab(otherPage, QStringLiteral("&Inne informacje"));
+    addOtherInformationPage({});
 }
 
 void RegisterBrowser::buildSinglePage()
 {
     const bool sales = kind_ == RegisterKind::Sales;
-    auto* s = new QGridLayout(SinglePage);
-    int row = 0;
-    auto single = [&](const QString& caption, const QStringList& fields) {
-        s->addWidget(new QLabel(caption, SinglePage), row, 0);
-        int column = 1;
-        for (const QString& field : fields)
-            s->addWidget(addDetail(SinglePage, QStringLiteral("single:") + field), row, column++);
-        ++row;
-    };
+    std::vector<std::pair<QString, QStringList>> rows;
+    auto single = [&rows](const QString& caption, const QStringList& fields) { rows.emplace_back(caption, fields); };
     single(sales ? QStringLiteral("Dzień wystawienia") : QStringLiteral("Dzień wpływu"), {QStringLiteral("DzienKsieg")});
     single(QStringLiteral("Symbol rejestru"), {QStringLiteral("SYMB_REJ")});
     single(QStringLiteral("Nr dowodu"), {QStringLiteral("NUMER_DOK")});
@@ -398,16 +226,7 @@ void RegisterBrowser::buildSinglePage()
     single(QStringLiteral("Reszta płatna"), {QStringLiteral("ZAPLAT_SPO")});
     single(QStringLiteral("dni - do"), {QStringLiteral("ZAPLAT_TER")});
     single(QStringLiteral("Zapłacono"), {QStringLiteral("ZAPLAT_WAR")});
-    s->setRowStretch(row, 1);
-}
-
-QLabel* RegisterBrowser::addDetail(QWidget* page, const QString& key)
-{
-    auto* label = new QLabel(page);
-    label->setObjectName(key);
-    label->setFrameShape(QFrame::StyledPanel);
-    details_[key] = label;
-    return label;
+    fillSinglePage(rows);
 }
 
 QLabel* RegisterBrowser::rateLabel(int row) const
@@ -415,262 +234,36 @@ QLabel* RegisterBrowser::rateLabel(int row) const
     return row == RowA ? rateALabel_ : row == RowB ? rateBLabel_ : nullptr;
 }
 
-QLabel* RegisterBrowser::detail(const QString& key) const
+std::unique_ptr<ledger::MonthView> RegisterBrowser::openView(int month)
 {
-    const auto it = details_.find(key);
-    return it == details_.end() ? nullptr : it->second;
+    return std::make_unique<RegisterView>(program_, kind_, month);
 }
 
-int RegisterBrowser::selectedMonth() const
+void RegisterBrowser::opening()
 {
-    return std::max(ComboBox1->currentIndex(), 0);
-}
-
-std::optional<store::Record> RegisterBrowser::currentDocument() const
-{
-    const store::Record* document = model_->entry(DBGrid1->currentIndex().row());
-    return document ? std::optional<store::Record>(*document) : std::nullopt;
-}
-
-void RegisterBrowser::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (view_)
-        return; // shown again while open
     const shell::ProgramParameters& parameters = program_.parameters();
     rateALabel_->setText(QStringLiteral("Dod.A (") + ratePercentText(parameters.ParamVAT1) + QStringLiteral("%)"));
     rateBLabel_->setText(QStringLiteral("Dod.B (") + ratePercentText(parameters.ParamVAT2) + QStringLiteral("%)"));
-    const int month = program_.state().CurrentMonth;
-    ComboBox1->clear();
-    ComboBox1->addItems(ledger::ledgerMonthItems(program_.lists().MonthNameList));
-    ComboBox1->setCurrentIndex(month);
-    ComboBox2->setCurrentIndex(0);
-    DateEdit1->setDate(QDate(std::max(program_.state().WorkingYear, 1), std::max(month, 1), 1));
-    try {
-        view_ = std::make_unique<RegisterView>(program_, kind_, month);
-        view_->setSortChoice(0);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-        view_.reset();
-    }
-    ComboBox2Change();
-    model_->setCursor(view_ ? &view_->cursor() : nullptr);
-    fitPageToGrid();
-    reload(std::nullopt);
 }
 
-void RegisterBrowser::hideEvent(QHideEvent* event)
+void RegisterBrowser::checkModifiable(const store::Record& document) const
 {
-    if (!event->spontaneous()) { // minimizing keeps the view; closing lets it go
-        model_->setCursor(nullptr);
-        view_.reset();
-    }
-    QDialog::hideEvent(event);
+    checkDocumentModifiable(document);
 }
 
-void RegisterBrowser::resizeEvent(QResizeEvent* event)
+void RegisterBrowser::checkDeletable(const store::Record& document) const
 {
-    QDialog::resizeEvent(event);
-    fitPageToGrid();
-}
-
-void RegisterBrowser::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && view_) {
-        // Other windows (invoicing) may have changed the register meanwhile.
-        const std::optional<store::Record> document = currentDocument();
-        reload(document ? std::optional<int64_t>(document->rowId()) : std::nullopt);
-        focusGrid();
-    }
-}
-
-void RegisterBrowser::fitPageToGrid()
-{
-    const int rowHeight = std::max(DBGrid1->verticalHeader()->defaultSectionSize(), 1);
-    model_->setPageRows(DBGrid1->viewport()->height() / rowHeight + 1);
-}
-
-void RegisterBrowser::focusGrid()
-{
-    if (PageControl1->currentWidget() == SinglePage)
-        SinglePage->setFocus();
-    else
-        DBGrid1->setFocus();
-}
-
-void RegisterBrowser::reload(std::optional<int64_t> rowId)
-{
-    try {
-        model_->reload();
-        const int row = rowId ? model_->rowOf(*rowId) : -1;
-        if (model_->rowCount() > 0)
-            DBGrid1->setCurrentIndex(model_->index(std::max(row, 0), 0));
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    showCurrent();
-}
-
-void RegisterBrowser::showCurrent()
-{
-    const std::optional<store::Record> document = currentDocument();
-    for (const auto& [key, label] : details_) {
-        const QString field = key.section(QLatin1Char(':'), 1).section(QLatin1Char('#'), 0, 0);
-        label->setText(document ? ledger::ui::recordFieldText(*document, field) : QString());
-    }
-}
-
-void RegisterBrowser::ComboBox1Change()
-{
-    if (view_) {
-        view_->setMonth(selectedMonth());
-        reload(std::nullopt);
-    }
-    focusGrid();
-}
-
-void RegisterBrowser::ComboBox2Change()
-{
-    const int choice = std::max(ComboBox2->currentIndex(), 0);
-    for (QWidget* w : std::initializer_list<QWidget*>{DateEdit1, Edit1, ComboEdit1, ComboEdit1Button, ComboEdit2,
-                                                      ComboEdit2Button, ComboBox3})
-        w->hide();
-    switch (registerSortChoices(kind_)[static_cast<size_t>(choice)].search) {
-    case LedgerSearchField::Date: DateEdit1->show(); break;
-    case LedgerSearchField::Text: Edit1->show(); break;
-    case LedgerSearchField::Contractor:
-        ComboEdit1->show();
-        ComboEdit1Button->show();
-        break;
-    case LedgerSearchField::Event:
-        ComboEdit2->show();
-        ComboEdit2Button->show();
-        break;
-    case LedgerSearchField::PaymentMethod: ComboBox3->show(); break;
-    }
-    if (view_ && view_->sortChoice() != choice) {
-        view_->setSortChoice(choice);
-        reload(std::nullopt);
-    }
-}
-
-void RegisterBrowser::ButSzukClick()
-{
-    if (!view_)
-        return;
-    QVariant value;
-    switch (registerSortChoices(kind_)[static_cast<size_t>(view_->sortChoice())].search) {
-    case LedgerSearchField::Date: value = DateEdit1->date(); break;
-    case LedgerSearchField::Text: value = Edit1->text(); break;
-    case LedgerSearchField::Contractor: value = ComboEdit1->text(); break;
-    case LedgerSearchField::Event: value = ComboEdit2->text(); break;
-    case LedgerSearchField::PaymentMethod: value = ComboBox3->currentText(); break;
-    }
-    std::optional<store::Record> found;
-    try {
-        found = view_->search(value);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(found ? std::optional<int64_t>(found->rowId()) : std::nullopt);
-    focusGrid();
-}
-
-void RegisterBrowser::InsertButtonClick()
-{
-    if (!view_)
-        return;
-    const int month = selectedMonth();
-    try {
-        ledger::bookingDate(program_.state().WorkingYear, month, 1); // a month and a working year are needed
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-        return;
-    }
-    std::optional<int64_t> stored;
-    try {
-        stored = insertDocument(month);
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(stored);
-    focusGrid();
-}
-
-void RegisterBrowser::ModyfikacjaButtonClick()
-{
-    const std::optional<store::Record> document = currentDocument();
-    if (!document)
-        return;
-    std::optional<int64_t> stored = document->rowId();
-    try {
-        checkDocumentModifiable(*document);
-        stored = modifyDocument(*document);
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-        return;
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(stored);
-    focusGrid();
-}
-
-void RegisterBrowser::DeleteButtonClick()
-{
-    const std::optional<store::Record> document = currentDocument();
-    if (!document)
-        return;
-    const int row = DBGrid1->currentIndex().row();
-    try {
-        checkDocumentDeletable(*document);
-        deleteDocument(*document);
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-        return;
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(std::nullopt);
-    if (model_->rowCount() > 0) {
-        while (row >= model_->rowCount() && model_->canFetchMore({}))
-            model_->fetchMore({});
-        DBGrid1->setCurrentIndex(model_->index(std::min(row, model_->rowCount() - 1), 0));
-    }
-    focusGrid();
+    checkDocumentDeletable(document);
 }
 
 void RegisterBrowser::KsiegaButtonClick()
 {
-    ButOKClick();
-    if (showLedger)
-        showLedger();
+    goTo(showLedger);
 }
 
 void RegisterBrowser::otherRegisterButtonClick()
 {
-    ButOKClick();
-    if (showOtherRegister)
-        showOtherRegister();
-}
-
-void RegisterBrowser::WydrukiButtonClick()
-{
-    const int month = selectedMonth();
-    if (month == 0) {
-        messages().information(this, InformationCaption, PrintoutsNeedAMonthMessage);
-        return;
-    }
-    if (showPrintouts)
-        showPrintouts(month - 1);
-}
-
-void RegisterBrowser::ButOKClick()
-{
-    hide();
+    goTo(showOtherRegister);
 }
 
 } // namespace registers::ui

@@ -14,7 +14,7 @@ TRejs::TRejs(shell::Program& program, QWidget* parent)
 {
 }
 
-std::optional<int64_t> TRejs::insertDocument(int month)
+std::optional<int64_t> TRejs::insertRecord(int month)
 {
     RejsEdit->setMode(RegisterEditor::Mode::Insert);
     RejsEdit->setMonth(month);
@@ -29,13 +29,13 @@ std::optional<int64_t> TRejs::insertDocument(int month)
     return std::nullopt;
 }
 
-std::optional<int64_t> TRejs::modifyDocument(const store::Record& document)
+std::optional<int64_t> TRejs::modifyRecord(const store::Record& document)
 {
     const int lp = document.integer(QStringLiteral("LP"));
     RejsEdit->setMode(RegisterEditor::Mode::Modify);
     RejsEdit->setMonth(document.date(QStringLiteral("DataWyst")).month());
     RejsEdit->fillFrom(salesInputOf(document));
-    std::optional<int64_t> stored = document.rowId();
+    std::optional<int64_t> stored; // nothing when cancelled
     while (RejsEdit->exec() == QDialog::Accepted) {
         try {
             stored = SalesRegister(program_).modify(lp, RejsEdit->input()).rowId();
@@ -48,7 +48,7 @@ std::optional<int64_t> TRejs::modifyDocument(const store::Record& document)
     return stored;
 }
 
-void TRejs::deleteDocument(const store::Record& document)
+void TRejs::deleteRecord(const store::Record& document)
 {
     SalesRegister(program_).remove(document.integer(QStringLiteral("LP")), [this](const QString& question) {
         return shell::ui::messages().askYesNo(this, ledger::DeleteEntryCaption, question);

@@ -14,7 +14,7 @@ TRejz::TRejz(shell::Program& program, QWidget* parent)
 {
 }
 
-std::optional<int64_t> TRejz::insertDocument(int month)
+std::optional<int64_t> TRejz::insertRecord(int month)
 {
     RejzEdit->setMode(RegisterEditor::Mode::Insert);
     RejzEdit->setMonth(month);
@@ -29,13 +29,13 @@ std::optional<int64_t> TRejz::insertDocument(int month)
     return std::nullopt;
 }
 
-std::optional<int64_t> TRejz::modifyDocument(const store::Record& document)
+std::optional<int64_t> TRejz::modifyRecord(const store::Record& document)
 {
     const int lp = document.integer(QStringLiteral("LP"));
     RejzEdit->setMode(RegisterEditor::Mode::Modify);
     RejzEdit->setMonth(document.date(QStringLiteral("DataKsieg")).month());
     RejzEdit->fillFrom(purchaseInputOf(document, RejzEdit->input().DoKol));
-    std::optional<int64_t> stored = document.rowId();
+    std::optional<int64_t> stored; // nothing when cancelled
     while (RejzEdit->exec() == QDialog::Accepted) {
         try {
             stored = PurchaseRegister(program_).modify(lp, RejzEdit->input()).rowId();
@@ -48,7 +48,7 @@ std::optional<int64_t> TRejz::modifyDocument(const store::Record& document)
     return stored;
 }
 
-void TRejz::deleteDocument(const store::Record& document)
+void TRejz::deleteRecord(const store::Record& document)
 {
     PurchaseRegister(program_).remove(document.integer(QStringLiteral("LP")), [this](const QString& question) {
         return shell::ui::messages().askYesNo(this, ledger::DeleteEntryCaption, question);

@@ -19,9 +19,9 @@ public:
     TRejzEdit* RejzEdit;
 
 protected:
-    std::optional<int64_t> insertDocument(int month) override;
-    std::optional<int64_t> modifyDocument(const store::Record& document) override;
-    void deleteDocument(const store::Record& document) override;
+    std::optional<int64_t> insertRecord(int month) override;
+    std::optional<int64_t> modifyRecord(const store::Record& document) override;
+    void deleteRecord(const store::Record& document) override;
 };
 
 } // namespace registers::ui

@@ -137,6 +137,7 @@ TEST_F(KsiegaTest, InsertNeedsAMonth)
     program.state().CurrentMonth = 0; // the list opens on "> Cały rok <"
     browser->show();
     ASSERT_EQ(browser->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(browser->DateEdit1->date(), QDate(2026, 1, 1)); // the date search starts the working year
     browser->InsertButton->click();
     ASSERT_EQ(recorder.shown.size(), 1u);
     EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Musisz wybrać miesiąc do którego chcesz dopisać dowód księgowy"));

@@ -347,4 +347,22 @@ TEST_F(RejsTest, MonthListAndSearchChooseWhatTheGridShowsAndWhereItStands)
     EXPECT_EQ(browser->currentDocument()->text(QStringLiteral("NUMER_DOK")), QStringLiteral("F/1"));
 }
 
+TEST_F(RejsTest, CancellingANewDocumentOrAChangeLeavesTheGridWhereItStood)
+{
+    addDocument(QStringLiteral("rejs"), QDate(2026, 3, 1), "F/1");
+    addDocument(QStringLiteral("rejs"), QDate(2026, 3, 2), "F/2");
+    addDocument(QStringLiteral("rejs"), QDate(2026, 3, 3), "F/3");
+    browser->show();
+    browser->DBGrid1->setCurrentIndex(browser->model()->index(1, 0));
+    driveModal<TRejsEdit>([&] { browser->InsertButton->click(); }, [](TRejsEdit& editor) { editor.ButAN->click(); });
+    EXPECT_EQ(browser->model()->rowCount(), 3);
+    EXPECT_EQ(browser->currentDocument()->text(QStringLiteral("NUMER_DOK")), QStringLiteral("F/2"));
+    driveModal<TRejsEdit>([&] { browser->ModyfikacjaButton->click(); }, [](TRejsEdit& editor) {
+        EXPECT_EQ(editor.Edit2->text(), QStringLiteral("F/2"));
+        editor.ButAN->click();
+    });
+    EXPECT_EQ(browser->currentDocument()->text(QStringLiteral("NUMER_DOK")), QStringLiteral("F/2"));
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
 } // namespace
