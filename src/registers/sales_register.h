@@ -7,6 +7,7 @@
 // operation fails.
 
 #include "registers/sales_document_input.h"
+#include "registers/register_writes.h"
 #include "store/record.h"
 
 #include <QString>
@@ -51,6 +52,7 @@ public:
 
 private:
     shell::Program& program_;
+    RegisterWrites writes_;
 };
 
 } // namespace registers
