@@ -179,6 +179,11 @@ void EntryEditor::wireSharedFields(const QString& eventContext)
         w->installEventFilter(this);
 }
 
+QLineEdit* EntryEditor::columnAmountField(int column) const
+{
+    return findChild<QLineEdit*>(QStringLiteral("Kol") + QString::number(column), Qt::FindDirectChildrenOnly);
+}
+
 QDate EntryEditor::dateOf(const QDateEdit* field)
 {
     return shell::ui::optionalDateIn(field);

@@ -143,6 +143,9 @@ protected:
     // Another field of the editor's own was left.
     virtual void otherFieldLeft(QObject*) {}
 
+    // The amount field of a ledger column among the editor's own fields (named "Kol7", "Kol10",
+    // ...); nullptr for a column the editor has no field for.
+    QLineEdit* columnAmountField(int column) const;
     static QDate dateOf(const QDateEdit* field);
     static void setDate(QDateEdit* field, const QDate& date);
     int workingYear() const;

@@ -144,17 +144,7 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : EntryEditor
 
 QLineEdit* TKsiegaEdit::columnField(int column) const
 {
-    switch (column) {
-    case 7: return Kol7;
-    case 8: return Kol8;
-    case 10: return Kol10;
-    case 11: return Kol11;
-    case 12: return Kol12;
-    case 13: return Kol13;
-    case 14: return Kol14;
-    case 16: return Kol16;
-    default: return nullptr;
-    }
+    return columnAmountField(column);
 }
 
 LedgerAmounts TKsiegaEdit::amounts() const

@@ -83,8 +83,9 @@ QLineEdit* RegisterEditor::amountField(QWidget* parent, const QString& name)
     return e;
 }
 
-RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidget* parent)
-    : EntryEditor(program, parent), kind_(kind)
+RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, RegisterColumnRules columnRules,
+                               QWidget* parent)
+    : EntryEditor(program, parent), kind_(kind), columnRules_(columnRules)
 {
     const bool sales = kind == RegisterKind::Sales;
     pickMovesToEvent_ = true;
@@ -347,7 +348,12 @@ void RegisterEditor::eventNotTakenAtOnce()
 
 void RegisterEditor::showEventColumn(int eventColumn)
 {
-    setColumnText(columnForEvent(eventColumn));
+    setColumnText(columnRules_.forEvent(eventColumn));
+}
+
+void RegisterEditor::checkColumnText() const
+{
+    columnRules_.fromText(ComboBox2->currentText());
 }
 
 void RegisterEditor::moveToColumn()

@@ -23,6 +23,13 @@ class QGridLayout;
 
 namespace registers::ui {
 
+// The register's rules of its column list: the list's number for an event's column, and the
+// list's text as a number (a refusal when it is not one of the list's).
+struct RegisterColumnRules {
+    int (*forEvent)(int eventColumn);
+    int (*fromText)(const QString& text);
+};
+
 class RegisterEditor : public ledger::ui::EntryEditor {
     Q_OBJECT
 public:
@@ -59,7 +66,7 @@ public:
     void ComboEdit4ButtonClick();
 
 protected:
-    RegisterEditor(shell::Program& program, RegisterKind kind, QWidget* parent);
+    RegisterEditor(shell::Program& program, RegisterKind kind, RegisterColumnRules columnRules, QWidget* parent);
 
     // The layout where the register puts its ledger columns, under the VAT rows.
     QGridLayout* columnsLayout() const { return columns_; }
@@ -69,8 +76,6 @@ protected:
     // The register's own part of recomputing: the split and the paid amount. Returns whether
     // "Zapłacono" differs from what is proposed for it.
     virtual bool recomputeDocument(bool insertMode) = 0;
-    // The column list's number for an event's column.
-    virtual int columnForEvent(int eventColumn) const = 0;
     // The label of the register symbol's description, nullptr when the register shows none.
     virtual QLabel* registerDescription() const { return nullptr; }
 
@@ -101,12 +106,14 @@ protected:
     std::optional<ledger::SelectedEvent> eventTakenAtOnce(const QString& code) override;
     void eventNotTakenAtOnce() override;
     void showEventColumn(int eventColumn) override;
+    void checkColumnText() const override;
     void moveToColumn() override;
     void focusRefusedField(const QString& fieldName) override;
     bool confirmAccept() override;
     void otherFieldLeft(QObject* watched) override;
 
     RegisterKind kind_;
+    RegisterColumnRules columnRules_;
 
 private:
     void proposeVat(int row);

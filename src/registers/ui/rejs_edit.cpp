@@ -11,7 +11,7 @@
 
 namespace registers::ui {
 
-TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Sales, parent)
+TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Sales, {salesColumnForEvent, salesColumnFromText}, parent)
 {
     setWindowTitle(SalesEditorInsertCaption);
     Label5 = new QLabel(this);
@@ -92,16 +92,6 @@ bool TRejsEdit::recomputeDocument(bool insertMode)
     if (insertMode)
         setAmount(RxCalcEdit1, in.ZAPLAT_WAR);
     return salesPaidAmountDiffers(in);
-}
-
-int TRejsEdit::columnForEvent(int eventColumn) const
-{
-    return salesColumnForEvent(eventColumn);
-}
-
-void TRejsEdit::checkColumnText() const
-{
-    salesColumnFromText(ComboBox2->currentText());
 }
 
 void TRejsEdit::checkInput() const

@@ -29,8 +29,6 @@ public:
 
 protected:
     bool recomputeDocument(bool insertMode) override;
-    int columnForEvent(int eventColumn) const override;
-    void checkColumnText() const override;
     void checkInput() const override;
     QLabel* registerDescription() const override { return Label5; }
     void showEvent(QShowEvent* event) override;

@@ -26,7 +26,7 @@ QCheckBox* flag(QWidget* parent, const QString& name, const QString& hint)
 
 } // namespace
 
-TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Purchase, parent)
+TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Purchase, {purchaseColumnForEvent, purchaseColumnFromText}, parent)
 {
     setWindowTitle(PurchaseEditorInsertCaption);
     QGridLayout* rows = rowsLayout();
@@ -82,15 +82,7 @@ TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(
 
 QLineEdit* TRejzEdit::columnField(int column) const
 {
-    switch (column) {
-    case 10: return Kol10;
-    case 11: return Kol11;
-    case 12: return Kol12;
-    case 13: return Kol13;
-    case 14: return Kol14;
-    case 16: return Kol16;
-    default: return nullptr;
-    }
+    return columnAmountField(column);
 }
 
 void TRejzEdit::showEvent(QShowEvent* event)
@@ -156,16 +148,6 @@ bool TRejzEdit::recomputeDocument(bool insertMode)
         setAmount(RxCalcEdit1, in.ZAPLAT_WAR);
     // The markers show while "Zapłacono" differs from the gross total.
     return in.ZAPLAT_WAR != documentTotals(in.amounts).gross;
-}
-
-int TRejzEdit::columnForEvent(int eventColumn) const
-{
-    return purchaseColumnForEvent(eventColumn);
-}
-
-void TRejzEdit::checkColumnText() const
-{
-    purchaseColumnFromText(ComboBox2->currentText());
 }
 
 void TRejzEdit::checkInput() const

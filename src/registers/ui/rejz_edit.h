@@ -39,8 +39,6 @@ public:
 
 protected:
     bool recomputeDocument(bool insertMode) override;
-    int columnForEvent(int eventColumn) const override;
-    void checkColumnText() const override;
     void checkInput() const override;
     void showEvent(QShowEvent* event) override;
 };
