@@ -1,6 +1,7 @@
 #include "registers/purchase_document_input.h"
 
 #include "ledger/ledger_columns.h"
+#include "registers/register_column_list.h"
 #include "registers/register_document.h"
 #include "registers/register_document_fields.h"
 #include "registers/register_event.h"
@@ -108,16 +109,12 @@ bool isPurchaseColumn(int column)
 
 void checkPurchaseColumn(int column)
 {
-    if (!isPurchaseColumn(column))
-        throw ledger::LedgerRefusal(shell::CatalogueRefusal::Kind::Warning, ledger::WarningCaption,
-                                    ledger::InvalidColumnMessage, QStringLiteral("DoKol"));
+    checkListedColumn(column, isPurchaseColumn);
 }
 
 int purchaseColumnFromText(const QString& text)
 {
-    const int column = ledger::columnFromText(text);
-    checkPurchaseColumn(column);
-    return column;
+    return listedColumnFromText(text, isPurchaseColumn);
 }
 
 int purchaseColumnForEvent(int eventColumn)

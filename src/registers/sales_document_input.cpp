@@ -1,6 +1,6 @@
 #include "registers/sales_document_input.h"
 
-#include "ledger/ledger_columns.h"
+#include "registers/register_column_list.h"
 #include "registers/register_document.h"
 #include "registers/register_document_fields.h"
 #include "registers/register_event.h"
@@ -27,16 +27,12 @@ bool isSalesColumn(int column)
 
 void checkSalesColumn(int column)
 {
-    if (!isSalesColumn(column))
-        throw ledger::LedgerRefusal(shell::CatalogueRefusal::Kind::Warning, ledger::WarningCaption,
-                                    ledger::InvalidColumnMessage, QStringLiteral("DoKol"));
+    checkListedColumn(column, isSalesColumn);
 }
 
 int salesColumnFromText(const QString& text)
 {
-    const int column = ledger::columnFromText(text);
-    checkSalesColumn(column);
-    return column;
+    return listedColumnFromText(text, isSalesColumn);
 }
 
 int salesColumnForEvent(int eventColumn)
