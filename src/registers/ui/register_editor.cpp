@@ -4,6 +4,7 @@
 #include "ledger/ledger_entry_input.h" // lastDayOfMonth
 #include "ledger/ledger_refusal.h"
 #include "registers/register_document.h"
+#include "registers/purchase_document_input.h"
 #include "registers/register_event_choice.h"
 #include "registers/sales_document_input.h"
 #include "registers/ui/register_catalogue_windows.h"
@@ -45,6 +46,14 @@ QLabel* totalLabel(QWidget* parent, const QString& name)
 QString totalText(Money value)
 {
     return shell::dashboardAmount(value) + QStringLiteral(" zł");
+}
+
+QString editorCaption(RegisterKind kind, ledger::ui::EntryEditor::Mode mode)
+{
+    const bool modify = mode == ledger::ui::EntryEditor::Mode::Modify;
+    if (kind == RegisterKind::Sales)
+        return modify ? SalesEditorModifyCaption : SalesEditorInsertCaption;
+    return modify ? PurchaseEditorModifyCaption : PurchaseEditorInsertCaption;
 }
 
 const QString KolNieHighlight = QStringLiteral("QLineEdit { background: #ff8080; }");
@@ -89,6 +98,7 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, Regis
 {
     const bool sales = kind == RegisterKind::Sales;
     pickMovesToEvent_ = true;
+    setWindowTitle(editorCaption(kind_, Mode::Insert));
     auto* top = new QVBoxLayout(this);
 
     auto* head = new QGridLayout;
@@ -314,6 +324,7 @@ void RegisterEditor::copyProposedPaid()
 
 void RegisterEditor::prepareShow()
 {
+    setWindowTitle(editorCaption(kind_, mode_));
     RxSpinEdit2->setRange(1, lastDay());
     const shell::ProgramParameters& parameters = program_.parameters();
     rowButtons[RowA]->setText(QStringLiteral("Dod.&A (") + ratePercentText(parameters.ParamVAT1) + QStringLiteral("%)"));

@@ -13,6 +13,7 @@
 #include "registers/register_catalogue.h"
 
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <array>
 #include <functional>
@@ -79,9 +80,11 @@ protected:
     // The label of the register symbol's description, nullptr when the register shows none.
     virtual QLabel* registerDescription() const { return nullptr; }
 
-    // Filling and reading of the fields both inputs share.
+    // Filling (the day within the month first) and reading of the fields both inputs share.
     template <class Input> void fillCommon(const Input& in);
     template <class Input> void readCommon(Input& in) const;
+    // After the register's split: the part not booked, and in insert mode the proposed "Zapłacono".
+    template <class Input> void showSplitRest(const Input& in, bool insertMode);
 
     static Money amountOf(const QLineEdit* field);
     // Shows an amount in a field unless the field holds it already (so typing is not disturbed).
@@ -125,6 +128,8 @@ private:
 
 template <class Input> void RegisterEditor::fillCommon(const Input& in)
 {
+    RxSpinEdit2->setRange(1, lastDay());
+    RxSpinEdit2->setValue(in.day);
     setRegisterSymbolText(in.SYMB_REJ);
     Edit2->setText(in.NUMER_DOK);
     ComboEdit1->setText(in.RODB);
@@ -162,6 +167,13 @@ template <class Input> void RegisterEditor::readCommon(Input& in) const
     in.KolNie = amountOf(KolNie);
     in.UWAGI = Edit5->text();
     readPayment(in.ZAPLAT_SPO, in.ZAPLAT_WAR, in.paymentDays, in.ZAPLAT_TER);
+}
+
+template <class Input> void RegisterEditor::showSplitRest(const Input& in, bool insertMode)
+{
+    setKolNie(in.KolNie);
+    if (insertMode)
+        setAmount(RxCalcEdit1, in.ZAPLAT_WAR);
 }
 
 } // namespace registers::ui

@@ -31,7 +31,6 @@ protected:
     bool recomputeDocument(bool insertMode) override;
     void checkInput() const override;
     QLabel* registerDescription() const override { return Label5; }
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace registers::ui

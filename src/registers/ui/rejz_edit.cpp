@@ -28,7 +28,6 @@ QCheckBox* flag(QWidget* parent, const QString& name, const QString& hint)
 
 TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Purchase, {purchaseColumnForEvent, purchaseColumnFromText}, parent)
 {
-    setWindowTitle(PurchaseEditorInsertCaption);
     QGridLayout* rows = rowsLayout();
     rows->addWidget(new QLabel(QStringLiteral("ST"), this), 0, 4);
     rows->addWidget(new QLabel(QStringLiteral("OP"), this), 0, 5);
@@ -85,12 +84,6 @@ QLineEdit* TRejzEdit::columnField(int column) const
     return columnAmountField(column);
 }
 
-void TRejzEdit::showEvent(QShowEvent* event)
-{
-    setWindowTitle(mode_ == Mode::Modify ? PurchaseEditorModifyCaption : PurchaseEditorInsertCaption);
-    RegisterEditor::showEvent(event);
-}
-
 void TRejzEdit::fillForInsert()
 {
     PurchaseDocumentInput in;
@@ -103,8 +96,6 @@ void TRejzEdit::fillForInsert()
 void TRejzEdit::fillFrom(const PurchaseDocumentInput& in)
 {
     loading_ = true;
-    RxSpinEdit2->setRange(1, lastDay());
-    RxSpinEdit2->setValue(in.day);
     fillCommon(in);
     setDate(DateEdit2, in.DataWyst);
     for (int row = 0; row < VatRowCount; ++row) {
@@ -143,9 +134,7 @@ bool TRejzEdit::recomputeDocument(bool insertMode)
     recomputePurchase(in, insertMode);
     for (int column : PurchaseColumnNumbers)
         setAmount(columnField(column), *in.columns.column(column));
-    setKolNie(in.KolNie);
-    if (insertMode)
-        setAmount(RxCalcEdit1, in.ZAPLAT_WAR);
+    showSplitRest(in, insertMode);
     // The markers show while "Zapłacono" differs from the gross total.
     return in.ZAPLAT_WAR != documentTotals(in.amounts).gross;
 }

@@ -40,7 +40,6 @@ public:
 protected:
     bool recomputeDocument(bool insertMode) override;
     void checkInput() const override;
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace registers::ui
