@@ -26,14 +26,6 @@ using shell::ui::showRefusal;
 
 namespace {
 
-QLineEdit* textField(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    return e;
-}
-
 QComboBox* editableList(QWidget* parent, const QString& name, int maxLength)
 {
     auto* c = new QComboBox(parent);
@@ -73,15 +65,15 @@ void EntryEditor::buildContractorFields()
     ComboEdit1Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit1Button"));
     ComboEdit2 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit2"), 10);
     ComboEdit2Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit2Button"));
-    Edit4 = textField(this, QStringLiteral("Edit4"), 60);
-    Edit1 = textField(this, QStringLiteral("Edit1"), 40);
+    Edit4 = shell::ui::textEdit(this, QStringLiteral("Edit4"), 60);
+    Edit1 = shell::ui::textEdit(this, QStringLiteral("Edit1"), 40);
 }
 
 void EntryEditor::buildEventFields()
 {
     ComboEdit3 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit3"), 10);
     ComboEdit3Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit3Button"));
-    Edit16 = textField(this, QStringLiteral("Edit16"), 40);
+    Edit16 = shell::ui::textEdit(this, QStringLiteral("Edit16"), 40);
 }
 
 void EntryEditor::buildColumnList()
@@ -91,7 +83,7 @@ void EntryEditor::buildColumnList()
 
 QGridLayout* EntryEditor::buildPaymentFields(AmountFieldMaker paidField, int markerCount)
 {
-    Edit5 = textField(this, QStringLiteral("Edit5"), 40);
+    Edit5 = shell::ui::textEdit(this, QStringLiteral("Edit5"), 40);
     ComboBox1 = editableList(this, QStringLiteral("ComboBox1"), 10);
     ComboBox1->addItems(program_.lists().PaymentMethodList);
     RxSpinEdit1 = new QSpinBox(this);
