@@ -64,31 +64,20 @@ DocumentWrite writeFor(const PurchaseDocumentInput& input)
 } // namespace
 
 PurchaseRegister::PurchaseRegister(shell::Program& program)
-    : program_(program),
-      writes_(program,
-              {openPurchaseRegister, DataKsieg, NoReceiptDateMessage, ledger::PurchaseRegisterContext, noDocumentMessage})
+    : RegisterWrites(program, {openPurchaseRegister, DataKsieg, NoReceiptDateMessage, ledger::PurchaseRegisterContext,
+                               noDocumentMessage})
 {
-}
-
-std::optional<store::Record> PurchaseRegister::find(int lp) const
-{
-    return writes_.find(lp);
-}
-
-std::vector<store::Record> PurchaseRegister::list(int month) const
-{
-    return writes_.list(month);
 }
 
 store::Record PurchaseRegister::insert(int month, const PurchaseDocumentInput& input)
 {
-    return writes_.insert(month, input.day, input.KONTO, [&] { checkPurchaseInput(input); }, writeFor(input),
+    return insertDocument(month, input.day, input.KONTO, [&] { checkPurchaseInput(input); }, writeFor(input),
                           [&](const store::Record& stored) { countIn(program_, stored, input.DoKol); });
 }
 
 store::Record PurchaseRegister::modify(int lp, const PurchaseDocumentInput& input)
 {
-    return writes_.modify(
+    return modifyDocument(
         lp, input.day, input.KONTO, [&] { checkPurchaseInput(input); }, writeFor(input),
         [this](const store::Record& old) { countOut(program_, old); },
         [&](const store::Record& stored) { countIn(program_, stored, input.DoKol); });
@@ -96,7 +85,7 @@ store::Record PurchaseRegister::modify(int lp, const PurchaseDocumentInput& inpu
 
 bool PurchaseRegister::remove(int lp, const std::function<bool(const QString&)>& confirm)
 {
-    return writes_.remove(lp, confirm, [this](const store::Record& old) { countOut(program_, old); });
+    return removeDocument(lp, confirm, [this](const store::Record& old) { countOut(program_, old); });
 }
 
 } // namespace registers

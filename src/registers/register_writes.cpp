@@ -33,8 +33,8 @@ std::vector<store::Record> RegisterWrites::list(int month) const
     return documentsOfMonth(*cursor, parts_.dateField, program_.state().WorkingYear, month);
 }
 
-store::Record RegisterWrites::insert(int month, int day, const QString& eventCode,
-                                     const std::function<void()>& checkInput, const DocumentWrite& write,
+store::Record RegisterWrites::insertDocument(int month, int day, const QString& eventCode,
+                                             const std::function<void()>& checkInput, const DocumentWrite& write,
                                      const ledger::RecordCount& countIn)
 {
     const QDate placed = ledger::bookingDate(program_.state().WorkingYear, month, day);
@@ -46,8 +46,8 @@ store::Record RegisterWrites::insert(int month, int day, const QString& eventCod
         program_, *cursor, [&](store::Record& buffer) { write(placed, buffer); }, countIn);
 }
 
-store::Record RegisterWrites::modify(int lp, int day, const QString& eventCode,
-                                     const std::function<void()>& checkInput, const DocumentWrite& write,
+store::Record RegisterWrites::modifyDocument(int lp, int day, const QString& eventCode,
+                                             const std::function<void()>& checkInput, const DocumentWrite& write,
                                      const ledger::RecordCount& countOut, const ledger::RecordCount& countIn)
 {
     auto cursor = parts_.open(program_);
@@ -68,7 +68,7 @@ store::Record RegisterWrites::modify(int lp, int day, const QString& eventCode,
         countIn);
 }
 
-bool RegisterWrites::remove(int lp, const std::function<bool(const QString&)>& confirm,
+bool RegisterWrites::removeDocument(int lp, const std::function<bool(const QString&)>& confirm,
                             const ledger::RecordCount& countOut)
 {
     auto cursor = parts_.open(program_);

@@ -35,30 +35,36 @@ struct RegisterTableParts {
 // Writes a document's fields, placed on the register date given.
 using DocumentWrite = std::function<void(const QDate& placed, store::Record& buffer)>;
 
+// The base of each register's operations: it finds and lists the documents, and runs the
+// register's insert, modify and delete.
 class RegisterWrites {
 public:
-    RegisterWrites(shell::Program& program, RegisterTableParts parts);
-
     // The document with this number, with the calculated fields.
     std::optional<store::Record> find(int lp) const;
-    // The documents of `month` of the working year (0: the whole table) in the browser's order.
+    // The documents of `month` of the working year (0: the whole table) in the browser's order
+    // (the register date, then the number), with the calculated fields.
     std::vector<store::Record> list(int month) const;
+
+protected:
+    RegisterWrites(shell::Program& program, RegisterTableParts parts);
 
     // The document placed on the working year, `month` and `day` (refused outside the month), after
     // `checkInput` and the check of the event `eventCode` for the register.
-    store::Record insert(int month, int day, const QString& eventCode, const std::function<void()>& checkInput,
+    store::Record insertDocument(int month, int day, const QString& eventCode, const std::function<void()>& checkInput,
                          const DocumentWrite& write, const ledger::RecordCount& countIn);
     // The document stays in its month, the day may change; the event is checked when its code
     // changes. A document made elsewhere is refused.
-    store::Record modify(int lp, int day, const QString& eventCode, const std::function<void()>& checkInput,
+    store::Record modifyDocument(int lp, int day, const QString& eventCode, const std::function<void()>& checkInput,
                          const DocumentWrite& write, const ledger::RecordCount& countOut,
                          const ledger::RecordCount& countIn);
     // Refuses a document made elsewhere, asks `confirm` "Usunąć wybrany zapis"; on yes counts the
     // document out and deletes it. Returns whether it was deleted; an unknown number deletes nothing.
-    bool remove(int lp, const std::function<bool(const QString&)>& confirm, const ledger::RecordCount& countOut);
+    bool removeDocument(int lp, const std::function<bool(const QString&)>& confirm,
+                        const ledger::RecordCount& countOut);
+
+    shell::Program& program_;
 
 private:
-    shell::Program& program_;
     RegisterTableParts parts_;
 };
 

@@ -47,30 +47,19 @@ DocumentWrite writeFor(const SalesDocumentInput& input)
 } // namespace
 
 SalesRegister::SalesRegister(shell::Program& program)
-    : program_(program),
-      writes_(program, {openSalesRegister, DataWyst, NoIssueDateMessage, ledger::SalesRegisterContext, noDocumentMessage})
+    : RegisterWrites(program, {openSalesRegister, DataWyst, NoIssueDateMessage, ledger::SalesRegisterContext, noDocumentMessage})
 {
-}
-
-std::optional<store::Record> SalesRegister::find(int lp) const
-{
-    return writes_.find(lp);
-}
-
-std::vector<store::Record> SalesRegister::list(int month) const
-{
-    return writes_.list(month);
 }
 
 store::Record SalesRegister::insert(int month, const SalesDocumentInput& input)
 {
-    return writes_.insert(month, input.day, input.KONTO, [&] { checkSalesInput(input); }, writeFor(input),
+    return insertDocument(month, input.day, input.KONTO, [&] { checkSalesInput(input); }, writeFor(input),
                           [this](const store::Record& stored) { count(program_, stored, true); });
 }
 
 store::Record SalesRegister::modify(int lp, const SalesDocumentInput& input)
 {
-    return writes_.modify(
+    return modifyDocument(
         lp, input.day, input.KONTO, [&] { checkSalesInput(input); }, writeFor(input),
         [this](const store::Record& old) { count(program_, old, false); },
         [this](const store::Record& stored) { count(program_, stored, true); });
@@ -78,7 +67,7 @@ store::Record SalesRegister::modify(int lp, const SalesDocumentInput& input)
 
 bool SalesRegister::remove(int lp, const std::function<bool(const QString&)>& confirm)
 {
-    return writes_.remove(lp, confirm, [this](const store::Record& old) { count(program_, old, false); });
+    return removeDocument(lp, confirm, [this](const store::Record& old) { count(program_, old, false); });
 }
 
 } // namespace registers
