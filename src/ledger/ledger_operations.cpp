@@ -1,10 +1,9 @@
 #include "ledger/ledger_operations.h"
 
 #include "ledger/business_events.h"
+#include "ledger/numbered_record_writes.h"
 #include "shell/month_sums.h"
-#include "shell/operation_unit.h"
 #include "shell/program.h"
-#include "store/store_error.h"
 
 namespace ledger {
 
@@ -20,14 +19,9 @@ std::unique_ptr<store::Cursor> openLedger(shell::Program& program)
     return cursor;
 }
 
-// The entry numbered `lp`, reached in entry-number order; the cursor keeps that order.
-bool locate(store::Cursor& cursor, int lp)
+QString noEntryMessage(int lp)
 {
-    if (lp <= 0)
-        return false;
-    if (cursor.indexFields() != QStringList{QStringLiteral("LP")})
-        cursor.setIndexFields(QStringLiteral("LP"));
-    return cursor.findKey({lp});
+    return QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp);
 }
 
 Money absolute(Money m)
@@ -55,12 +49,23 @@ LedgerEntryValues valuesFor(const LedgerEntryInput& input, const QDate& booked)
     return v;
 }
 
-// Puts an entry into, or takes it out of, its event's statistics and its month's sums.
-void count(shell::Program& program, const QString& code, int month, const LedgerAmounts& amounts, bool in)
+// Puts a stored entry into, or takes it out of, its event's statistics and its month's sums; the
+// month is that of `booked`.
+void count(shell::Program& program, const store::Record& entry, const QDate& booked, bool in)
 {
-    UpdateEventStatistics(program, code, month, in, in, amounts.netValue());
+    const QString code = entry.text(QStringLiteral("KONTO"));
+    const LedgerAmounts amounts = ledgerAmountsOf(entry);
+    UpdateEventStatistics(program, code, booked.month(), in, in, amounts.netValue());
     if (!isStockTakingCode(code))
-        shell::UpdateMonthSums(program, month, in, monthSumAmounts(amounts));
+        shell::UpdateMonthSums(program, booked.month(), in, monthSumAmounts(amounts));
+}
+
+// Writes an entry typed into the ledger editor.
+RecordFill typedEntry(const LedgerEntryInput& input, const LedgerEntryValues& values)
+{
+    return [&input, &values](store::Record& buffer) {
+        FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values, buffer);
+    };
 }
 
 } // namespace
@@ -131,10 +136,7 @@ LedgerOperations::LedgerOperations(shell::Program& program) : program_(program) 
 
 std::optional<store::Record> LedgerOperations::find(int lp) const
 {
-    auto cursor = openLedger(program_);
-    if (!locate(*cursor, lp))
-        return std::nullopt;
-    return cursor->record();
+    return findNumber(*openLedger(program_), lp);
 }
 
 store::Record LedgerOperations::insert(int month, const LedgerEntryInput& input)
@@ -144,60 +146,39 @@ store::Record LedgerOperations::insert(int month, const LedgerEntryInput& input)
     const LedgerEntryValues values = valuesFor(input, booked);
 
     auto cursor = openLedger(program_);
-    return shell::runAsOneUnit(program_, cursor->database(), [&] {
-        cursor->append();
-        FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
-                        cursor->buffer());
-        cursor->post();
-        const store::Record stored = cursor->record();
-        count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
-        return stored;
-    });
+    return appendCounted(program_, *cursor, typedEntry(input, values),
+                         [&](const store::Record& stored) { count(program_, stored, booked, true); });
 }
 
 store::Record LedgerOperations::modify(int lp, const LedgerEntryInput& input)
 {
     auto cursor = openLedger(program_);
-    if (!locate(*cursor, lp))
-        throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
-    const store::Record old = cursor->record();
+    const store::Record old = recordNumbered(*cursor, lp, noEntryMessage(lp));
     checkModifiable(old);
     checkLedgerEntryInput(input);
     const QDate booked = old.date(QStringLiteral("DataKsieg"));
     const LedgerEntryValues values = valuesFor(input, booked);
 
-    return shell::runAsOneUnit(program_, cursor->database(), [&] {
-        count(program_, old.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(old), false);
-        if (!locate(*cursor, lp))
-            throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
-        cursor->edit();
-        FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values,
-                        cursor->buffer());
-        cursor->post();
-        const store::Record stored = cursor->record();
-        count(program_, stored.text(QStringLiteral("KONTO")), booked.month(), ledgerAmountsOf(stored), true);
-        return stored;
-    });
+    return rewriteCounted(
+        program_, *cursor, lp, old, noEntryMessage(lp), typedEntry(input, values),
+        [&](const store::Record& entry) { count(program_, entry, booked, false); },
+        [&](const store::Record& stored) { count(program_, stored, booked, true); });
 }
 
 bool LedgerOperations::remove(int lp, const std::function<bool(const QString&)>& confirm)
 {
     auto cursor = openLedger(program_);
-    if (!locate(*cursor, lp))
+    const std::optional<store::Record> old = findNumber(*cursor, lp);
+    if (!old)
         return false;
-    const store::Record old = cursor->record();
-    checkDeletable(old);
+    checkDeletable(*old);
     if (!confirm(DeleteEntryQuestion))
         return false;
 
-    return shell::runAsOneUnit(program_, cursor->database(), [&] {
-        count(program_, old.text(QStringLiteral("KONTO")), old.date(QStringLiteral("DataKsieg")).month(),
-              ledgerAmountsOf(old), false);
-        if (!locate(*cursor, lp))
-            throw store::StoreError(QStringLiteral("W księdze nie ma zapisu numer %1.").arg(lp));
-        cursor->remove();
-        return true;
+    removeCounted(program_, *cursor, lp, *old, noEntryMessage(lp), [&](const store::Record& entry) {
+        count(program_, entry, entry.date(QStringLiteral("DataKsieg")), false);
     });
+    return true;
 }
 
 } // namespace ledger

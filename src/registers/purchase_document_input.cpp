@@ -1,7 +1,9 @@
 #include "registers/purchase_document_input.h"
 
 #include "ledger/ledger_columns.h"
+#include "registers/register_column_list.h"
 #include "registers/register_document.h"
+#include "registers/register_document_fields.h"
 #include "registers/register_event.h"
 
 #include <utility>
@@ -75,21 +77,8 @@ PurchaseColumns purchaseColumnsOf(const store::Record& document)
 PurchaseDocumentInput purchaseInputOf(const store::Record& document, int column)
 {
     PurchaseDocumentInput input;
-    const QDate received = document.date(QStringLiteral("DataKsieg"));
-    input.day = received.isValid() ? received.day() : 1;
-    input.SYMB_REJ = document.text(QStringLiteral("SYMB_REJ"));
-    input.NUMER_DOK = document.text(QStringLiteral("NUMER_DOK"));
+    readSharedDocumentFields(document, QStringLiteral("DataKsieg"), input);
     input.DataWyst = document.date(QStringLiteral("DataWyst"));
-    input.RODB = document.text(QStringLiteral("RODB"));
-    input.SODB = document.text(QStringLiteral("SODB"));
-    input.NAZWA = document.text(QStringLiteral("NAZWA"));
-    input.ADRES = document.text(QStringLiteral("ADRES"));
-    input.Firma = document.boolean(QStringLiteral("Firma"));
-    input.EXPORT = document.boolean(QStringLiteral("EXPORT"));
-    input.KOREKTA = document.boolean(QStringLiteral("KOREKTA"));
-    input.KONTO = document.text(QStringLiteral("KONTO"));
-    input.TRESC = document.text(QStringLiteral("TRESC"));
-    input.amounts = vatAmountsOf(document);
     const std::vector<VatRow>& rows = vatRows();
     for (int row = 0; row < VatRowCount; ++row) {
         input.ST[row] = document.boolean(fixedAssetFlags()[row]);
@@ -99,13 +88,7 @@ PurchaseDocumentInput purchaseInputOf(const store::Record& document, int column)
     input.DoKol = column;
     input.columns = purchaseColumnsOf(document);
     input.KolNie = registers::purchaseLedgerBase(document) - input.columns.sum();
-    input.UWAGI = document.text(QStringLiteral("UWAGI"));
-    input.ZAPLAT_SPO = document.text(QStringLiteral("ZAPLAT_SPO"));
-    input.ZAPLAT_WAR = document.money(QStringLiteral("ZAPLAT_WAR"));
-    input.ZAPLAT_TER = document.date(QStringLiteral("ZAPLAT_TER"));
-    input.paymentDays = input.DataWyst.isValid() && input.ZAPLAT_TER.isValid()
-                            ? static_cast<int>(input.DataWyst.daysTo(input.ZAPLAT_TER))
-                            : 0;
+    input.paymentDays = paymentDaysBetween(input.DataWyst, input.ZAPLAT_TER);
     return input;
 }
 
@@ -126,16 +109,12 @@ bool isPurchaseColumn(int column)
 
 void checkPurchaseColumn(int column)
 {
-    if (!isPurchaseColumn(column))
-        throw ledger::LedgerRefusal(shell::CatalogueRefusal::Kind::Warning, ledger::WarningCaption,
-                                    ledger::InvalidColumnMessage, QStringLiteral("DoKol"));
+    checkListedColumn(column, isPurchaseColumn);
 }
 
 int purchaseColumnFromText(const QString& text)
 {
-    const int column = ledger::columnFromText(text);
-    checkPurchaseColumn(column);
-    return column;
+    return listedColumnFromText(text, isPurchaseColumn);
 }
 
 int purchaseColumnForEvent(int eventColumn)
@@ -168,26 +147,10 @@ void checkPurchaseInput(const PurchaseDocumentInput& input)
 
 void writePurchaseDocument(const PurchaseDocumentInput& input, const QDate& received, store::Record& document)
 {
-    document.setDate(QStringLiteral("DataKsieg"), received);
-    document.setText(QStringLiteral("SYMB_REJ"), input.SYMB_REJ.toUpper());
-    document.setText(QStringLiteral("NUMER_DOK"), input.NUMER_DOK.toUpper());
+    writeSharedDocumentFields(input, QStringLiteral("DataKsieg"), received, document);
     document.setDate(QStringLiteral("DataWyst"), input.DataWyst);
-    document.setText(QStringLiteral("RODB"), input.RODB.toUpper());
-    document.setText(QStringLiteral("SODB"), input.SODB.toUpper());
-    document.setText(QStringLiteral("NAZWA"), input.NAZWA);
-    document.setText(QStringLiteral("ADRES"), input.ADRES);
-    document.setBoolean(QStringLiteral("Firma"), input.Firma);
-    document.setBoolean(QStringLiteral("EXPORT"), input.EXPORT);
-    document.setText(QStringLiteral("KONTO"), input.KONTO.toUpper());
-    document.setText(QStringLiteral("TRESC"), input.TRESC);
-    writeVatAmounts(input.amounts, document);
     writePurchaseFlags(input, document);
     writePurchaseColumns(input.columns, document);
-    document.setBoolean(QStringLiteral("KOREKTA"), input.KOREKTA);
-    document.setText(QStringLiteral("UWAGI"), input.UWAGI);
-    document.setMoney(QStringLiteral("ZAPLAT_WAR"), input.ZAPLAT_WAR);
-    document.setText(QStringLiteral("ZAPLAT_SPO"), input.ZAPLAT_SPO);
-    document.setDate(QStringLiteral("ZAPLAT_TER"), input.ZAPLAT_TER);
 }
 
 bool hasLedgerAmounts(const store::Record& document)

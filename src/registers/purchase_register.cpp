@@ -3,13 +3,10 @@
 #include "ledger/business_events.h"
 #include "ledger/ledger_operations.h"
 #include "registers/register_document.h"
-#include "registers/register_event.h"
 #include "registers/register_posting.h"
 #include "registers/register_table.h"
 #include "shell/month_sums.h"
-#include "shell/operation_unit.h"
 #include "shell/program.h"
-#include "store/store_error.h"
 
 namespace registers {
 
@@ -59,87 +56,36 @@ void countOut(shell::Program& program, const store::Record& document)
         shell::UpdateMonthSums(program, month, false, sumAmountsOf(document));
 }
 
-} // namespace
-
-PurchaseRegister::PurchaseRegister(shell::Program& program) : program_(program) {}
-
-std::optional<store::Record> PurchaseRegister::find(int lp) const
+DocumentWrite writeFor(const PurchaseDocumentInput& input)
 {
-    auto cursor = openPurchaseRegister(program_);
-    if (!locateDocument(*cursor, lp))
-        return std::nullopt;
-    return cursor->record();
+    return [&input](const QDate& received, store::Record& buffer) { writePurchaseDocument(input, received, buffer); };
 }
 
-std::vector<store::Record> PurchaseRegister::list(int month) const
+} // namespace
+
+PurchaseRegister::PurchaseRegister(shell::Program& program)
+    : RegisterWrites(program, {openPurchaseRegister, DataKsieg, NoReceiptDateMessage, ledger::PurchaseRegisterContext,
+                               noDocumentMessage})
 {
-    auto cursor = openPurchaseRegister(program_);
-    return documentsOfMonth(*cursor, DataKsieg, program_.state().WorkingYear, month);
 }
 
 store::Record PurchaseRegister::insert(int month, const PurchaseDocumentInput& input)
 {
-    const QDate received = ledger::bookingDate(program_.state().WorkingYear, month, input.day);
-    checkPurchaseInput(input);
-    checkRegisterEvent(program_, input.KONTO.toUpper(), ledger::PurchaseRegisterContext);
-
-    auto cursor = openPurchaseRegister(program_);
-    return shell::runAsOneUnit(program_, cursor->database(), [&] {
-        cursor->append();
-        writePurchaseDocument(input, received, cursor->buffer());
-        cursor->post();
-        const store::Record stored = cursor->record();
-        countIn(program_, stored, input.DoKol);
-        return stored;
-    });
+    return insertDocument(month, input.day, input.KONTO, [&] { checkPurchaseInput(input); }, writeFor(input),
+                          [&](const store::Record& stored) { countIn(program_, stored, input.DoKol); });
 }
 
 store::Record PurchaseRegister::modify(int lp, const PurchaseDocumentInput& input)
 {
-    auto cursor = openPurchaseRegister(program_);
-    if (!locateDocument(*cursor, lp))
-        throw store::StoreError(noDocumentMessage(lp));
-    const store::Record old = cursor->record();
-    checkDocumentModifiable(old);
-    const QDate oldReceived = old.date(DataKsieg);
-    if (!oldReceived.isValid())
-        throw store::StoreError(NoReceiptDateMessage);
-    const QDate received = ledger::bookingDate(oldReceived.year(), oldReceived.month(), input.day);
-    checkPurchaseInput(input);
-    // As in the editor, the event's column is checked when the code changes.
-    if (input.KONTO.toUpper() != old.text(Konto))
-        checkRegisterEvent(program_, input.KONTO.toUpper(), ledger::PurchaseRegisterContext);
-
-    return shell::runAsOneUnit(program_, cursor->database(), [&] {
-        countOut(program_, old);
-        if (!locateDocument(*cursor, lp))
-            throw store::StoreError(noDocumentMessage(lp));
-        cursor->edit();
-        writePurchaseDocument(input, received, cursor->buffer());
-        cursor->post();
-        const store::Record stored = cursor->record();
-        countIn(program_, stored, input.DoKol);
-        return stored;
-    });
+    return modifyDocument(
+        lp, input.day, input.KONTO, [&] { checkPurchaseInput(input); }, writeFor(input),
+        [this](const store::Record& old) { countOut(program_, old); },
+        [&](const store::Record& stored) { countIn(program_, stored, input.DoKol); });
 }
 
 bool PurchaseRegister::remove(int lp, const std::function<bool(const QString&)>& confirm)
 {
-    auto cursor = openPurchaseRegister(program_);
-    if (!locateDocument(*cursor, lp))
-        return false;
-    const store::Record old = cursor->record();
-    checkDocumentDeletable(old);
-    if (!confirm(ledger::DeleteEntryQuestion))
-        return false;
-
-    return shell::runAsOneUnit(program_, cursor->database(), [&] {
-        countOut(program_, old);
-        if (!locateDocument(*cursor, lp))
-            throw store::StoreError(noDocumentMessage(lp));
-        cursor->remove();
-        return true;
-    });
+    return removeDocument(lp, confirm, [this](const store::Record& old) { countOut(program_, old); });
 }
 
 } // namespace registers

@@ -8,6 +8,7 @@
 // operation fails.
 
 #include "registers/purchase_document_input.h"
+#include "registers/register_writes.h"
 #include "store/record.h"
 
 #include <QString>
@@ -22,15 +23,12 @@ class Program;
 
 namespace registers {
 
-class PurchaseRegister {
+class PurchaseRegister : public RegisterWrites {
 public:
     explicit PurchaseRegister(shell::Program& program);
 
-    // The document with this number, with the calculated fields.
-    std::optional<store::Record> find(int lp) const;
-    // The documents received in `month` of the working year (0: the whole table) in the browser's
-    // order (receipt date, number), with the calculated fields.
-    std::vector<store::Record> list(int month) const;
+    // find() and list() come from RegisterWrites; a month's documents are those received in it, in
+    // the order of that date and the number.
 
     // Insert of the browser with `month` chosen (0 and a day outside the month are refused, as are
     // an event booking to column 7 or 8, "Niewłaściwa kolumna księgi dla dokumentu z rejestru
@@ -48,9 +46,6 @@ public:
     // Delete of the browser: asks `confirm` "Usunąć wybrany zapis"; on yes takes the document out
     // of its event, the sums and its "RZ" entry and deletes it. Returns whether it was deleted.
     bool remove(int lp, const std::function<bool(const QString&)>& confirm);
-
-private:
-    shell::Program& program_;
 };
 
 } // namespace registers

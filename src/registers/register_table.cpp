@@ -19,15 +19,6 @@ std::unique_ptr<store::Cursor> openPurchaseRegister(shell::Program& program)
     return cursor;
 }
 
-bool locateDocument(store::Cursor& cursor, int lp)
-{
-    if (lp <= 0)
-        return false;
-    if (cursor.indexFields() != QStringList{QStringLiteral("LP")})
-        cursor.setIndexFields(QStringLiteral("LP"));
-    return cursor.findKey({lp});
-}
-
 std::vector<store::Record> documentsOfMonth(store::Cursor& cursor, const QString& dateField, int workingYear,
                                             int month)
 {

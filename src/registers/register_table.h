@@ -1,6 +1,7 @@
 #pragma once
-// Reading a VAT register's table the way both register browsers do: a document by its number, and
-// the documents of a month of the working year by the date that places them in the register.
+// Reading a VAT register's table the way both register browsers do: the table with its calculated
+// fields, and the documents of a month of the working year by the date that places them in the
+// register.
 
 #include "store/cursor.h"
 #include "store/record.h"
@@ -18,9 +19,6 @@ namespace registers {
 // calculated fields.
 std::unique_ptr<store::Cursor> openSalesRegister(shell::Program& program);
 std::unique_ptr<store::Cursor> openPurchaseRegister(shell::Program& program);
-
-// Goes to the document numbered `lp`, in number order (the cursor keeps that order).
-bool locateDocument(store::Cursor& cursor, int lp);
 
 // The documents whose `dateField` lies in `month` of `workingYear` (month 0: every document), in
 // the cursor's order.

@@ -7,6 +7,7 @@
 // operation fails.
 
 #include "registers/sales_document_input.h"
+#include "registers/register_writes.h"
 #include "store/record.h"
 
 #include <QString>
@@ -21,15 +22,12 @@ class Program;
 
 namespace registers {
 
-class SalesRegister {
+class SalesRegister : public RegisterWrites {
 public:
     explicit SalesRegister(shell::Program& program);
 
-    // The document with this number, with the calculated fields.
-    std::optional<store::Record> find(int lp) const;
-    // The documents issued in `month` of the working year (0: the whole table) in the browser's
-    // order (issue date, number), with the calculated fields.
-    std::vector<store::Record> list(int month) const;
+    // find() and list() come from RegisterWrites; a month's documents are those issued in it, in
+    // the order of that date and the number.
 
     // Insert of the browser with `month` chosen: 0 is refused with "Musisz wybrać miesiąc do
     // którego chcesz dopisać dowód księgowy", a day outside the month is refused, then the
@@ -48,9 +46,6 @@ public:
     // zapis"; on yes takes it out of the "RS" entry (which stays, also at zero), its event and the
     // sums, and deletes it. Returns whether it was deleted; an unknown number deletes nothing.
     bool remove(int lp, const std::function<bool(const QString&)>& confirm);
-
-private:
-    shell::Program& program_;
 };
 
 } // namespace registers

@@ -3,8 +3,8 @@
 #include "ledger/ledger_entry.h"
 #include "ledger/ledger_entry_input.h" // lastDayOfMonth
 #include "ledger/ledger_refusal.h"
-#include "ledger/ui/ledger_pickers.h"
 #include "registers/register_document.h"
+#include "registers/purchase_document_input.h"
 #include "registers/register_event_choice.h"
 #include "registers/sales_document_input.h"
 #include "registers/ui/register_catalogue_windows.h"
@@ -17,7 +17,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,17 +31,8 @@
 namespace registers::ui {
 
 using shell::ui::messages;
-using shell::ui::showRefusal;
 
 namespace {
-
-QLineEdit* textField(QWidget* parent, const QString& name, int maxLength)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    return e;
-}
 
 QLabel* totalLabel(QWidget* parent, const QString& name)
 {
@@ -56,6 +46,14 @@ QLabel* totalLabel(QWidget* parent, const QString& name)
 QString totalText(Money value)
 {
     return shell::dashboardAmount(value) + QStringLiteral(" zł");
+}
+
+QString editorCaption(RegisterKind kind, ledger::ui::EntryEditor::Mode mode)
+{
+    const bool modify = mode == ledger::ui::EntryEditor::Mode::Modify;
+    if (kind == RegisterKind::Sales)
+        return modify ? SalesEditorModifyCaption : SalesEditorInsertCaption;
+    return modify ? PurchaseEditorModifyCaption : PurchaseEditorInsertCaption;
 }
 
 const QString KolNieHighlight = QStringLiteral("QLineEdit { background: #ff8080; }");
@@ -73,16 +71,6 @@ void RegisterEditor::setAmount(QLineEdit* field, Money value)
     if (shown && *shown == value)
         return;
     field->setText(shell::dashboardAmount(value));
-}
-
-QDate RegisterEditor::dateOf(const QDateEdit* field)
-{
-    return shell::ui::optionalDateIn(field);
-}
-
-void RegisterEditor::setDate(QDateEdit* field, const QDate& date)
-{
-    shell::ui::showOptionalDate(field, date);
 }
 
 QLineEdit* RegisterEditor::amountField(QWidget* parent, const QString& name)
@@ -104,31 +92,20 @@ QLineEdit* RegisterEditor::amountField(QWidget* parent, const QString& name)
     return e;
 }
 
-RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidget* parent)
-    : QDialog(parent), program_(program), kind_(kind)
+RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, RegisterColumnRules columnRules,
+                               QWidget* parent)
+    : EntryEditor(program, parent), kind_(kind), columnRules_(columnRules)
 {
     const bool sales = kind == RegisterKind::Sales;
-    setStyleSheet(QStringLiteral("QLineEdit:focus, QSpinBox:focus, QDateEdit:focus, QComboBox:focus "
-                                 "{ background: #ffffc0; }"));
+    pickMovesToEvent_ = true;
+    setWindowTitle(editorCaption(kind_, Mode::Insert));
     auto* top = new QVBoxLayout(this);
 
     auto* head = new QGridLayout;
-    RxSpinEdit2 = new QSpinBox(this);
-    RxSpinEdit2->setObjectName(QStringLiteral("RxSpinEdit2"));
-    RxSpinEdit2->setRange(1, 31);
-    Label6 = new QLabel(this);
-    Label6->setObjectName(QStringLiteral("Label6"));
+    buildDayFields(31);
     ComboEdit4 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit4"), RegisterSymbolWidth);
     ComboEdit4Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit4Button"));
-    Edit2 = shell::ui::upperEdit(this, QStringLiteral("Edit2"), 20);
-    DateEdit2 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit2"));
-    auto withButton = [&](QLineEdit* field, QToolButton* b) {
-        auto* line = new QHBoxLayout;
-        line->setSpacing(0);
-        line->addWidget(field, 1);
-        line->addWidget(b);
-        return line;
-    };
+    buildDocumentFields();
     head->addWidget(new QLabel(sales ? QStringLiteral("Dzień wystawienia") : QStringLiteral("Dzień wpływu"), this), 0, 0);
     head->addWidget(RxSpinEdit2, 0, 1);
     head->addWidget(Label6, 0, 2);
@@ -139,12 +116,7 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
     head->addWidget(new QLabel(sales ? QStringLiteral("Data sprzedaży") : QStringLiteral("Data wystawienia"), this), 1, 3);
     head->addWidget(DateEdit2, 1, 4);
 
-    ComboEdit1 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit1"), 25);
-    ComboEdit1Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit1Button"));
-    ComboEdit2 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit2"), 10);
-    ComboEdit2Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit2Button"));
-    Edit4 = textField(this, QStringLiteral("Edit4"), 60);
-    Edit1 = textField(this, QStringLiteral("Edit1"), 40);
+    buildContractorFields();
     head->addWidget(new QLabel(QStringLiteral("NIP"), this), 2, 0);
     head->addLayout(withButton(ComboEdit1, ComboEdit1Button), 2, 1, 1, 2);
     head->addWidget(new QLabel(QStringLiteral("Symbol"), this), 2, 3);
@@ -165,9 +137,7 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
     flags->addWidget(Korekta);
     flags->addStretch(1);
     head->addLayout(flags, 5, 1, 1, 4);
-    ComboEdit3 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit3"), 10);
-    ComboEdit3Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit3Button"));
-    Edit16 = textField(this, QStringLiteral("Edit16"), 40);
+    buildEventFields();
     head->addWidget(new QLabel(QStringLiteral("Kod,opis zdarzenia"), this), 6, 0);
     head->addLayout(withButton(ComboEdit3, ComboEdit3Button), 6, 1);
     head->addWidget(Edit16, 6, 2, 1, 3);
@@ -212,59 +182,11 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
 
     columns_ = new QGridLayout;
     KolNie = amountField(this, QStringLiteral("KolNie"));
-    ComboBox2 = new QComboBox(this);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->setEditable(true);
-    ComboBox2->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox2->lineEdit()->setMaxLength(2);
+    buildColumnList();
     top->addLayout(columns_);
 
-    auto* payment = new QGridLayout;
-    Edit5 = textField(this, QStringLiteral("Edit5"), 40);
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
-    ComboBox1->addItems(program_.lists().PaymentMethodList);
-    ComboBox1->lineEdit()->setMaxLength(10);
-    RxSpinEdit1 = new QSpinBox(this);
-    RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
-    RxSpinEdit1->setRange(0, 999);
-    DateEdit3 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit3"));
-    RxCalcEdit1 = amountField(this, QStringLiteral("RxCalcEdit1"));
-    SpeedButton1 = shell::ui::button(this, QStringLiteral("SpeedButton1"), QStringLiteral("<"));
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);
-    markers.push_back(shell::ui::markerShape(this, QStringLiteral("Shape1")));
-    markers.push_back(shell::ui::markerShape(this, QStringLiteral("Shape2")));
-    if (!sales)
-        markers.push_back(shell::ui::markerShape(this, QStringLiteral("Shape3")));
-    payment->addWidget(new QLabel(QStringLiteral("Uwagi"), this), 0, 0);
-    payment->addWidget(Edit5, 0, 1, 1, 5);
-    payment->addWidget(new QLabel(QStringLiteral("Reszta płatna"), this), 1, 0);
-    payment->addWidget(ComboBox1, 1, 1);
-    payment->addWidget(new QLabel(QStringLiteral("w ciągu"), this), 1, 2);
-    payment->addWidget(RxSpinEdit1, 1, 3);
-    payment->addWidget(new QLabel(QStringLiteral("dni - do"), this), 1, 4);
-    payment->addWidget(DateEdit3, 1, 5);
-    auto* paid = new QHBoxLayout;
-    paid->addWidget(new QLabel(QStringLiteral("Zapłacono"), this));
-    paid->addWidget(RxCalcEdit1);
-    paid->addWidget(SpeedButton1);
-    for (QLabel* m : markers)
-        paid->addWidget(m);
-    paid->addStretch(1);
-    payment->addLayout(paid, 2, 0, 1, 6);
-    top->addLayout(payment);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("OK"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
-    ButAN = shell::ui::button(this, QStringLiteral("ButAN"), QStringLiteral("Anuluj"));
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAN);
-    top->addLayout(buttons);
+    top->addLayout(buildPaymentFields(amountField, sales ? 2 : 3));
+    top->addLayout(buildOkCancel());
 
     for (int row = 0; row < VatRowCount; ++row) {
         connect(nets[size_t(row)], &QLineEdit::textChanged, this, [this, row] {
@@ -274,69 +196,23 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, QWidg
         if (vats[size_t(row)])
             connect(vats[size_t(row)], &QLineEdit::textChanged, this, &RegisterEditor::Recompute);
     }
-    for (QLineEdit* e : {ComboEdit4, Edit2, ComboEdit1, ComboEdit2, Edit4, Edit1, ComboEdit3, Edit16, KolNie, Edit5})
+    for (QLineEdit* e : {ComboEdit4, KolNie})
         connect(e, &QLineEdit::textChanged, this, &RegisterEditor::Recompute);
     for (QCheckBox* c : {Firma, Eksport, Korekta})
         connect(c, &QCheckBox::toggled, this, &RegisterEditor::Recompute);
-    connect(RxCalcEdit1, &QLineEdit::textEdited, this, [this] {
-        keepPaid_ = true; // what the user types into "Zapłacono" stays
-        Recompute();
-        keepPaid_ = false;
-    });
-    connect(DateEdit2, &QDateEdit::dateChanged, this, &RegisterEditor::Recompute);
-    connect(DateEdit3, &QDateEdit::dateChanged, this, &RegisterEditor::Recompute);
     connect(RxSpinEdit2, &QSpinBox::valueChanged, this, &RegisterEditor::Recompute);
-    connect(RxSpinEdit1, &QSpinBox::valueChanged, this, [this] {
-        daysChanged_ = true;
-        Recompute();
-    });
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, &RegisterEditor::Recompute);
-    connect(ComboBox2, &QComboBox::currentTextChanged, this, &RegisterEditor::ComboBox2Change);
-    connect(SpeedButton1, &QPushButton::clicked, this, &RegisterEditor::SpeedButton1Click);
-    connect(ComboEdit1Button, &QToolButton::clicked, this, &RegisterEditor::ComboEdit1ButtonClick);
-    connect(ComboEdit2Button, &QToolButton::clicked, this, &RegisterEditor::ComboEdit2ButtonClick);
-    connect(ComboEdit3Button, &QToolButton::clicked, this, &RegisterEditor::ComboEdit3ButtonClick);
     connect(ComboEdit4Button, &QToolButton::clicked, this, &RegisterEditor::ComboEdit4ButtonClick);
-    connect(ButOK, &QPushButton::clicked, this, &RegisterEditor::ButOKClick);
-    connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
-
-    chooseContractor = [this](catalogues::ContractorOrder order, const QString& text) {
-        return ledger::ui::pickContractor(program_, this, order, text);
-    };
-    chooseEvent = [this](const QString& code) {
-        return ledger::ui::pickEvent(program_, this, code, eventContext(kind_));
-    };
+    wireSharedFields(eventContext(kind_));
     chooseRegister = [this](const QString& typed) {
         return chooseRegisterSymbol(program_, kind_ == RegisterKind::Sales ? RegisterSide::Sales : RegisterSide::Purchase,
                                     typed, this);
     };
-    for (QWidget* w : std::initializer_list<QWidget*>{RxSpinEdit2, DateEdit2, RxSpinEdit1, ComboEdit1, ComboEdit2,
-                                                      ComboEdit3, ComboEdit4, ComboBox2})
-        w->installEventFilter(this);
-}
-
-int RegisterEditor::lastDay() const
-{
-    const int year = program_.state().WorkingYear;
-    // Without a working year the month is taken in a leap year, so no day is lost.
-    return ledger::lastDayOfMonth(year > 0 ? year : 2000, month_);
-}
-
-QDate RegisterEditor::registerDate() const
-{
-    return QDate(program_.state().WorkingYear, month_, RxSpinEdit2->value());
+    ComboEdit4->installEventFilter(this);
 }
 
 int RegisterEditor::dayValue() const
 {
     return RxSpinEdit2->value();
-}
-
-int RegisterEditor::insertDay()
-{
-    const int day = firstUse_ ? QDate::currentDate().day() : RxSpinEdit2->value();
-    firstUse_ = false;
-    return std::min(day, lastDay());
 }
 
 int RegisterEditor::columnNumber() const
@@ -426,10 +302,8 @@ void RegisterEditor::proposeVat(int row)
     setAmount(vats[size_t(row)], proposedVat(amountOf(nets[size_t(row)]), *rate));
 }
 
-void RegisterEditor::Recompute()
+bool RegisterEditor::recomputeAmounts(bool insertMode)
 {
-    if (loading_)
-        return;
     loading_ = true; // the fields set below do not recompute again
     const VatAmounts a = vatAmounts();
     for (int row = 0; row < VatRowCount; ++row)
@@ -438,171 +312,88 @@ void RegisterEditor::Recompute()
     SumaNett->setText(totalText(totals.net));
     SumaVATt->setText(totalText(totals.vat));
     SumaBrutt->setText(totalText(totals.gross));
-    const bool differs = recomputeDocument(mode_ == Mode::Insert && !keepPaid_);
-    for (QLabel* m : markers)
-        m->setVisible(differs);
-    SpeedButton1->setEnabled(differs);
+    const bool differs = recomputeDocument(insertMode);
     loading_ = false;
-    ButOK->setEnabled(true);
+    return differs;
 }
 
-void RegisterEditor::SpeedButton1Click()
+void RegisterEditor::copyProposedPaid()
 {
     setAmount(RxCalcEdit1, documentTotals(vatAmounts()).gross);
-    Recompute();
 }
 
-void RegisterEditor::showEvent(QShowEvent* event)
+void RegisterEditor::prepareShow()
 {
-    loading_ = true;
+    setWindowTitle(editorCaption(kind_, mode_));
     RxSpinEdit2->setRange(1, lastDay());
-    const QStringList& months = program_.lists().MonthNameList;
-    Label6->setText((month_ >= 1 && month_ <= months.size() ? months[month_ - 1] : QString()) + QStringLiteral(" - ") +
-                    QString::number(program_.state().WorkingYear));
     const shell::ProgramParameters& parameters = program_.parameters();
     rowButtons[RowA]->setText(QStringLiteral("Dod.&A (") + ratePercentText(parameters.ParamVAT1) + QStringLiteral("%)"));
     rowButtons[RowB]->setText(QStringLiteral("Dod.&B (") + ratePercentText(parameters.ParamVAT2) + QStringLiteral("%)"));
-    daysChanged_ = false;
-    for (QLineEdit* e : {ComboEdit1, ComboEdit2, ComboEdit3, ComboEdit4})
-        e->setModified(false);
-    loading_ = false;
-    QDialog::showEvent(event);
-    RxSpinEdit2->setFocus();
-    Recompute();
-    ButOK->setEnabled(false);
+    ComboEdit4->setModified(false);
 }
 
-void RegisterEditor::RxSpinEdit2Exit()
+void RegisterEditor::contractorTaken(const catalogues::SelectedContractor& contractor)
 {
-    if (mode_ != Mode::Insert)
-        return;
-    setDate(DateEdit2, registerDate());
-    setDate(DateEdit3, registerDate());
-}
-
-void RegisterEditor::DateEdit2Exit()
-{
-    if (mode_ == Mode::Insert)
-        setDate(DateEdit3, dateOf(DateEdit2));
-}
-
-void RegisterEditor::RxSpinEdit1Exit()
-{
-    if (!daysChanged_)
-        return;
-    daysChanged_ = false;
-    const QDate from = dateOf(DateEdit2);
-    if (from.isValid())
-        setDate(DateEdit3, from.addDays(RxSpinEdit1->value()));
-}
-
-void RegisterEditor::takeContractor(const catalogues::SelectedContractor& contractor)
-{
-    ComboEdit1->setText(contractor.nip);
-    ComboEdit2->setText(contractor.symbol);
-    Edit4->setText(contractor.name);
-    Edit1->setText(contractor.address);
     Firma->setChecked(contractor.business);
     Eksport->setChecked(contractor.exportContractor);
-    ComboEdit1->setModified(false);
-    ComboEdit2->setModified(false);
 }
 
-void RegisterEditor::contractorExit(QLineEdit* field, catalogues::ContractorOrder order)
+bool RegisterEditor::eventCodeRefused(const QString& code)
 {
-    const QString text = field->text();
-    if (text.trimmed().isEmpty())
-        return;
-    if (!field->isModified()) {
-        ComboEdit3->setFocus();
-        return;
-    }
-    field->setModified(false);
-    std::optional<catalogues::SelectedContractor> chosen;
-    try {
-        chosen = ledger::ui::typedContractor(program_, order, text, chooseContractor);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ledger::ErrorCaption, e.message());
-        return;
-    }
-    if (!chosen)
-        return;
-    takeContractor(*chosen);
+    if (!ledger::isStockTakingCode(code))
+        return false;
+    messages().error(this, ledger::ErrorCaption, ledger::StockTakingInRegisterMessage);
     ComboEdit3->setFocus();
+    return true;
 }
 
-void RegisterEditor::ComboEdit1Exit()
+std::optional<ledger::SelectedEvent> RegisterEditor::eventTakenAtOnce(const QString& code)
 {
-    contractorExit(ComboEdit1, catalogues::ContractorOrder::Nip);
+    return registers::eventTakenAtOnce(program_, kind_, code);
 }
 
-void RegisterEditor::ComboEdit2Exit()
+void RegisterEditor::eventNotTakenAtOnce()
 {
-    contractorExit(ComboEdit2, catalogues::ContractorOrder::Symbol);
+    messages().warning(this, ledger::WarningCaption, wrongEventColumnMessage(kind_));
 }
 
-void RegisterEditor::ComboEdit1ButtonClick()
+void RegisterEditor::showEventColumn(int eventColumn)
 {
-    if (!chooseContractor)
+    setColumnText(columnRules_.forEvent(eventColumn));
+}
+
+void RegisterEditor::checkColumnText() const
+{
+    columnRules_.fromText(ComboBox2->currentText());
+}
+
+void RegisterEditor::moveToColumn()
+{
+    // A number of the list moves on at once; a number being typed ("1" of "14") does not.
+    if (ComboBox2->findText(ComboBox2->currentText().trimmed()) < 0)
         return;
-    if (const auto chosen = chooseContractor(catalogues::ContractorOrder::Nip, ComboEdit1->text())) {
-        takeContractor(*chosen);
+    N22->setFocus();
+    N22->selectAll();
+}
+
+void RegisterEditor::focusRefusedField(const QString& fieldName)
+{
+    if (fieldName.compare(QStringLiteral("KONTO"), Qt::CaseInsensitive) == 0)
         ComboEdit3->setFocus();
-    }
 }
 
-void RegisterEditor::ComboEdit2ButtonClick()
+bool RegisterEditor::confirmAccept()
 {
-    if (!chooseContractor)
-        return;
-    if (const auto chosen = chooseContractor(catalogues::ContractorOrder::Symbol, ComboEdit2->text())) {
-        takeContractor(*chosen);
-        ComboEdit3->setFocus();
-    }
+    // "Yes": the user corrects the document
+    return !(documentTotals(vatAmounts()).gross.isZero() &&
+             messages().askYesNo(this, ledger::WarningCaption, ZeroGrossQuestion, shell::ui::MessageIcon::Question,
+                                 QMessageBox::Yes));
 }
 
-void RegisterEditor::takeEvent(const ledger::SelectedEvent& event)
+void RegisterEditor::otherFieldLeft(QObject* watched)
 {
-    ComboEdit3->setText(event.code);
-    ComboEdit3->setModified(false);
-    Edit16->setText(event.description);
-    setColumnText(columnForEvent(event.column));
-    ComboBox2Change();
-}
-
-void RegisterEditor::ComboEdit3Exit()
-{
-    const QString text = ComboEdit3->text();
-    if (ledger::isStockTakingCode(text)) {
-        messages().error(this, ledger::ErrorCaption, ledger::StockTakingInRegisterMessage);
-        ComboEdit3->setFocus();
-        return;
-    }
-    if (text.trimmed().isEmpty() || !ComboEdit3->isModified())
-        return;
-    ComboEdit3->setModified(false);
-    std::optional<ledger::SelectedEvent> chosen;
-    try {
-        chosen = eventTakenAtOnce(program_, kind_, text);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ledger::ErrorCaption, e.message());
-        return;
-    }
-    if (!chosen) {
-        messages().warning(this, ledger::WarningCaption, wrongEventColumnMessage(kind_));
-        if (chooseEvent)
-            chosen = chooseEvent(text);
-    }
-    if (chosen)
-        takeEvent(*chosen);
-}
-
-void RegisterEditor::ComboEdit3ButtonClick()
-{
-    if (!chooseEvent)
-        return;
-    if (const auto chosen = chooseEvent(ComboEdit3->text()))
-        takeEvent(*chosen);
+    if (watched == ComboEdit4)
+        ComboEdit4Exit();
 }
 
 void RegisterEditor::takeRegister(const RegisterSymbol& symbol)
@@ -639,75 +430,6 @@ void RegisterEditor::ComboEdit4ButtonClick()
         return;
     if (const auto chosen = chooseRegister(ComboEdit4->text()))
         takeRegister(*chosen);
-}
-
-void RegisterEditor::ComboBox2Change()
-{
-    if (loading_)
-        return;
-    ButOK->setEnabled(true);
-    // A number of the list moves on at once; a number being typed ("1" of "14") does not.
-    if (ComboBox2->findText(ComboBox2->currentText().trimmed()) < 0)
-        return;
-    N22->setFocus();
-    N22->selectAll();
-}
-
-bool RegisterEditor::ComboBox2Exit()
-{
-    try {
-        checkColumnText();
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-        ComboBox2->setFocus();
-        return false;
-    }
-    return true;
-}
-
-void RegisterEditor::ButOKClick()
-{
-    try {
-        checkInput();
-    } catch (const ledger::LedgerRefusal& refusal) {
-        showRefusal(this, refusal);
-        if (refusal.focusField().compare(QStringLiteral("DoKol"), Qt::CaseInsensitive) == 0)
-            ComboBox2->setFocus();
-        else if (refusal.focusField().compare(QStringLiteral("KONTO"), Qt::CaseInsensitive) == 0)
-            ComboEdit3->setFocus();
-        return;
-    }
-    if (documentTotals(vatAmounts()).gross.isZero() &&
-        messages().askYesNo(this, ledger::WarningCaption, ZeroGrossQuestion, shell::ui::MessageIcon::Question,
-                            QMessageBox::Yes))
-        return; // "Yes": the user corrects the document
-    accept();
-}
-
-bool RegisterEditor::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut && !loading_ && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            if (watched == RxSpinEdit2)
-                RxSpinEdit2Exit();
-            else if (watched == DateEdit2)
-                DateEdit2Exit();
-            else if (watched == RxSpinEdit1)
-                RxSpinEdit1Exit();
-            else if (watched == ComboEdit1)
-                ComboEdit1Exit();
-            else if (watched == ComboEdit2)
-                ComboEdit2Exit();
-            else if (watched == ComboEdit3)
-                ComboEdit3Exit();
-            else if (watched == ComboEdit4)
-                ComboEdit4Exit();
-            else if (watched == ComboBox2)
-                ComboBox2Exit();
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace registers::ui

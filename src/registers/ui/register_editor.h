@@ -7,70 +7,42 @@
 // the ledger columns is the register's own. The browser sets the mode and month, fills the
 // editor, runs it with exec() and on Accepted reads its input and writes the document itself.
 
-#include "catalogues/contractors.h"
-#include "ledger/business_events.h"
+#include "ledger/ui/entry_editor.h"
 #include "registers/register_amounts.h"
 #include "registers/register_browser.h"
 #include "registers/register_catalogue.h"
 
-#include <QDialog>
 #include <QLineEdit>
+#include <QSpinBox>
 
 #include <array>
 #include <functional>
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
-class QDateEdit;
 class QGridLayout;
-class QLabel;
-class QPushButton;
-class QSpinBox;
-class QToolButton;
-
-namespace shell {
-class Program;
-}
 
 namespace registers::ui {
 
-class RegisterEditor : public QDialog {
+// The register's rules of its column list: the list's number for an event's column, and the
+// list's text as a number (a refusal when it is not one of the list's).
+struct RegisterColumnRules {
+    int (*forEvent)(int eventColumn);
+    int (*fromText)(const QString& text);
+};
+
+class RegisterEditor : public ledger::ui::EntryEditor {
     Q_OBJECT
 public:
-    enum class Mode { Insert, Modify };
-
-    void setMode(Mode mode) { mode_ = mode; }
-    Mode mode() const { return mode_; }
-    void setMonth(int month) { month_ = month; }
-    int month() const { return month_; }
-
-    // The catalogues in choosing mode (the contractor list, the event catalogue with the
-    // register's caller context and the register catalogue on the register's side unless
-    // replaced); nothing when the user cancels.
-    std::function<std::optional<catalogues::SelectedContractor>(catalogues::ContractorOrder, const QString&)>
-        chooseContractor;
-    std::function<std::optional<ledger::SelectedEvent>(const QString&)> chooseEvent;
+    // The register catalogue in choosing mode, on the register's side unless replaced; nothing
+    // when the user cancels.
     std::function<std::optional<RegisterSymbol>(const QString&)> chooseRegister;
 
-    QSpinBox* RxSpinEdit2;     // the day of the register month
-    QLabel* Label6;            // month name - working year
     QLineEdit* ComboEdit4;     // "Symbol rejestru"
     QToolButton* ComboEdit4Button;
-    QLineEdit* Edit2;          // "Nr dowodu"
-    QDateEdit* DateEdit2;      // the document's other date, from which the days to pay count
-    QLineEdit* ComboEdit1;     // contractor NIP
-    QToolButton* ComboEdit1Button;
-    QLineEdit* ComboEdit2;     // contractor symbol
-    QToolButton* ComboEdit2Button;
-    QLineEdit* Edit4;          // contractor name
-    QLineEdit* Edit1;          // contractor address
     QCheckBox* Firma;
     QCheckBox* Eksport;
     QCheckBox* Korekta;
-    QLineEdit* ComboEdit3;     // event code
-    QToolButton* ComboEdit3Button;
-    QLineEdit* Edit16;         // event description
     // The VAT rows 22%, 7%, 0%, ZW, A, B, ZC: net, VAT (nullptr for 0% and ZW), gross, and the
     // row's button, which moves the cursor to its net.
     QLineEdit *N22, *N07, *N00, *NZW, *N01, *N02, *NZC;
@@ -84,42 +56,18 @@ public:
     QLabel* SumaVATt;
     QLabel* SumaBrutt;
     QLineEdit* KolNie;         // the part not booked; highlighted while not zero
-    QComboBox* ComboBox2;      // "Do kolum."
-    QLineEdit* Edit5;          // "Uwagi"
-    QComboBox* ComboBox1;      // payment method
-    QSpinBox* RxSpinEdit1;     // days to pay
-    QDateEdit* DateEdit3;      // due date
-    QLineEdit* RxCalcEdit1;    // "Zapłacono"
-    QPushButton* SpeedButton1; // copies the gross total into "Zapłacono"
-    std::vector<QLabel*> markers; // Shape1, Shape2 (, Shape3)
-    QPushButton* ButOK;
-    QPushButton* ButAN;
 
     // The nets and VAT amounts as they stand.
     VatAmounts vatAmounts() const;
     // Whether the part not booked is highlighted.
     bool isKolNieHighlighted() const;
 
-    // Event handlers, also run by leaving the fields.
-    void Recompute();
-    void RxSpinEdit2Exit();
-    void DateEdit2Exit();
-    void RxSpinEdit1Exit();
-    void ComboEdit1Exit();
-    void ComboEdit2Exit();
-    void ComboEdit3Exit();
+    // Event handlers of the register symbol, also run by leaving the field.
     void ComboEdit4Exit();
-    void ComboBox2Change();
-    bool ComboBox2Exit();
-    void ComboEdit1ButtonClick();
-    void ComboEdit2ButtonClick();
-    void ComboEdit3ButtonClick();
     void ComboEdit4ButtonClick();
-    void SpeedButton1Click();
-    void ButOKClick();
 
 protected:
-    RegisterEditor(shell::Program& program, RegisterKind kind, QWidget* parent);
+    RegisterEditor(shell::Program& program, RegisterKind kind, RegisterColumnRules columnRules, QWidget* parent);
 
     // The layout where the register puts its ledger columns, under the VAT rows.
     QGridLayout* columnsLayout() const { return columns_; }
@@ -129,22 +77,18 @@ protected:
     // The register's own part of recomputing: the split and the paid amount. Returns whether
     // "Zapłacono" differs from what is proposed for it.
     virtual bool recomputeDocument(bool insertMode) = 0;
-    // The column list's number for an event's column, and the checks of OK (LedgerRefusal).
-    virtual int columnForEvent(int eventColumn) const = 0;
-    virtual void checkColumnText() const = 0;
-    virtual void checkInput() const = 0;
     // The label of the register symbol's description, nullptr when the register shows none.
     virtual QLabel* registerDescription() const { return nullptr; }
 
-    // Filling and reading of the fields both inputs share.
+    // Filling (the day within the month first) and reading of the fields both inputs share.
     template <class Input> void fillCommon(const Input& in);
     template <class Input> void readCommon(Input& in) const;
+    // After the register's split: the part not booked, and in insert mode the proposed "Zapłacono".
+    template <class Input> void showSplitRest(const Input& in, bool insertMode);
 
     static Money amountOf(const QLineEdit* field);
     // Shows an amount in a field unless the field holds it already (so typing is not disturbed).
     static void setAmount(QLineEdit* field, Money value);
-    static QDate dateOf(const QDateEdit* field);
-    static void setDate(QDateEdit* field, const QDate& date);
     static QLineEdit* amountField(QWidget* parent, const QString& name);
     void setKolNie(Money value);
     void setRegisterSymbolText(const QString& symbol);
@@ -155,38 +99,37 @@ protected:
     int dayValue() const;
     // The column list's text as a number, 0 when it is none.
     int columnNumber() const;
-    // The first day in insert mode: today's at first use, then the day of the previous use, within
-    // the month.
-    int insertDay();
     void setColumnText(int column);
-    int lastDay() const;
-    QDate registerDate() const; // working year, month, day
 
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool recomputeAmounts(bool insertMode) override;
+    void copyProposedPaid() override;
+    void prepareShow() override;
+    void contractorTaken(const catalogues::SelectedContractor& contractor) override;
+    bool eventCodeRefused(const QString& code) override;
+    std::optional<ledger::SelectedEvent> eventTakenAtOnce(const QString& code) override;
+    void eventNotTakenAtOnce() override;
+    void showEventColumn(int eventColumn) override;
+    void checkColumnText() const override;
+    void moveToColumn() override;
+    void focusRefusedField(const QString& fieldName) override;
+    bool confirmAccept() override;
+    void otherFieldLeft(QObject* watched) override;
 
-    shell::Program& program_;
     RegisterKind kind_;
-    Mode mode_ = Mode::Insert;
-    int month_ = 1;
-    bool loading_ = false;  // filling: no recomputing, no proposing, no moving the cursor
-    bool keepPaid_ = false; // "Zapłacono" was typed: it stays until another field changes
+    RegisterColumnRules columnRules_;
 
 private:
     void proposeVat(int row);
-    void contractorExit(QLineEdit* field, catalogues::ContractorOrder order);
-    void takeContractor(const catalogues::SelectedContractor& contractor);
-    void takeEvent(const ledger::SelectedEvent& event);
     void takeRegister(const RegisterSymbol& symbol);
 
     QGridLayout* rows_;
     QGridLayout* columns_;
-    bool firstUse_ = true;
-    bool daysChanged_ = false;
 };
 
 template <class Input> void RegisterEditor::fillCommon(const Input& in)
 {
+    RxSpinEdit2->setRange(1, lastDay());
+    RxSpinEdit2->setValue(in.day);
     setRegisterSymbolText(in.SYMB_REJ);
     Edit2->setText(in.NUMER_DOK);
     ComboEdit1->setText(in.RODB);
@@ -224,6 +167,13 @@ template <class Input> void RegisterEditor::readCommon(Input& in) const
     in.KolNie = amountOf(KolNie);
     in.UWAGI = Edit5->text();
     readPayment(in.ZAPLAT_SPO, in.ZAPLAT_WAR, in.paymentDays, in.ZAPLAT_TER);
+}
+
+template <class Input> void RegisterEditor::showSplitRest(const Input& in, bool insertMode)
+{
+    setKolNie(in.KolNie);
+    if (insertMode)
+        setAmount(RxCalcEdit1, in.ZAPLAT_WAR);
 }
 
 } // namespace registers::ui

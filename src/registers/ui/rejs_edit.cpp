@@ -11,9 +11,8 @@
 
 namespace registers::ui {
 
-TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Sales, parent)
+TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Sales, {salesColumnForEvent, salesColumnFromText}, parent)
 {
-    setWindowTitle(SalesEditorInsertCaption);
     Label5 = new QLabel(this);
     Label5->setObjectName(QStringLiteral("Label5"));
     Kol7 = amountField(this, QStringLiteral("Kol7"));
@@ -43,12 +42,6 @@ TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(
     setColumnText(7);
 }
 
-void TRejsEdit::showEvent(QShowEvent* event)
-{
-    setWindowTitle(mode_ == Mode::Modify ? SalesEditorModifyCaption : SalesEditorInsertCaption);
-    RegisterEditor::showEvent(event);
-}
-
 void TRejsEdit::fillForInsert()
 {
     SalesDocumentInput in;
@@ -62,8 +55,6 @@ void TRejsEdit::fillForInsert()
 void TRejsEdit::fillFrom(const SalesDocumentInput& in)
 {
     loading_ = true;
-    RxSpinEdit2->setRange(1, lastDay());
-    RxSpinEdit2->setValue(in.day);
     fillCommon(in);
     setDate(DateEdit2, in.DataSprzed);
     setAmount(Kol7, in.Kol7);
@@ -88,20 +79,8 @@ bool TRejsEdit::recomputeDocument(bool insertMode)
     recomputeSales(in, insertMode);
     setAmount(Kol7, in.Kol7);
     setAmount(Kol8, in.Kol8);
-    setKolNie(in.KolNie);
-    if (insertMode)
-        setAmount(RxCalcEdit1, in.ZAPLAT_WAR);
+    showSplitRest(in, insertMode);
     return salesPaidAmountDiffers(in);
-}
-
-int TRejsEdit::columnForEvent(int eventColumn) const
-{
-    return salesColumnForEvent(eventColumn);
-}
-
-void TRejsEdit::checkColumnText() const
-{
-    salesColumnFromText(ComboBox2->currentText());
 }
 
 void TRejsEdit::checkInput() const

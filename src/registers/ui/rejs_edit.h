@@ -29,11 +29,8 @@ public:
 
 protected:
     bool recomputeDocument(bool insertMode) override;
-    int columnForEvent(int eventColumn) const override;
-    void checkColumnText() const override;
     void checkInput() const override;
     QLabel* registerDescription() const override { return Label5; }
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace registers::ui

@@ -26,9 +26,8 @@ QCheckBox* flag(QWidget* parent, const QString& name, const QString& hint)
 
 } // namespace
 
-TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Purchase, parent)
+TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(program, RegisterKind::Purchase, {purchaseColumnForEvent, purchaseColumnFromText}, parent)
 {
-    setWindowTitle(PurchaseEditorInsertCaption);
     QGridLayout* rows = rowsLayout();
     rows->addWidget(new QLabel(QStringLiteral("ST"), this), 0, 4);
     rows->addWidget(new QLabel(QStringLiteral("OP"), this), 0, 5);
@@ -82,21 +81,7 @@ TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(
 
 QLineEdit* TRejzEdit::columnField(int column) const
 {
-    switch (column) {
-    case 10: return Kol10;
-    case 11: return Kol11;
-    case 12: return Kol12;
-    case 13: return Kol13;
-    case 14: return Kol14;
-    case 16: return Kol16;
-    default: return nullptr;
-    }
-}
-
-void TRejzEdit::showEvent(QShowEvent* event)
-{
-    setWindowTitle(mode_ == Mode::Modify ? PurchaseEditorModifyCaption : PurchaseEditorInsertCaption);
-    RegisterEditor::showEvent(event);
+    return columnAmountField(column);
 }
 
 void TRejzEdit::fillForInsert()
@@ -111,8 +96,6 @@ void TRejzEdit::fillForInsert()
 void TRejzEdit::fillFrom(const PurchaseDocumentInput& in)
 {
     loading_ = true;
-    RxSpinEdit2->setRange(1, lastDay());
-    RxSpinEdit2->setValue(in.day);
     fillCommon(in);
     setDate(DateEdit2, in.DataWyst);
     for (int row = 0; row < VatRowCount; ++row) {
@@ -151,21 +134,9 @@ bool TRejzEdit::recomputeDocument(bool insertMode)
     recomputePurchase(in, insertMode);
     for (int column : PurchaseColumnNumbers)
         setAmount(columnField(column), *in.columns.column(column));
-    setKolNie(in.KolNie);
-    if (insertMode)
-        setAmount(RxCalcEdit1, in.ZAPLAT_WAR);
+    showSplitRest(in, insertMode);
     // The markers show while "Zapłacono" differs from the gross total.
     return in.ZAPLAT_WAR != documentTotals(in.amounts).gross;
-}
-
-int TRejzEdit::columnForEvent(int eventColumn) const
-{
-    return purchaseColumnForEvent(eventColumn);
-}
-
-void TRejzEdit::checkColumnText() const
-{
-    purchaseColumnFromText(ComboBox2->currentText());
 }
 
 void TRejzEdit::checkInput() const

@@ -39,10 +39,7 @@ public:
 
 protected:
     bool recomputeDocument(bool insertMode) override;
-    int columnForEvent(int eventColumn) const override;
-    void checkColumnText() const override;
     void checkInput() const override;
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace registers::ui

@@ -29,11 +29,17 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
-QLineEdit* upperEdit(QWidget* parent, const QString& name, int maxLength)
+QLineEdit* textEdit(QWidget* parent, const QString& name, int maxLength)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit* upperEdit(QWidget* parent, const QString& name, int maxLength)
+{
+    QLineEdit* e = textEdit(parent, name, maxLength);
     e->setValidator(new UpperCaseValidator(e));
     return e;
 }

@@ -19,6 +19,8 @@ namespace shell::ui {
 // given, is its tool tip.
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {});
 
+// An edit field of at most `maxLength` characters.
+QLineEdit* textEdit(QWidget* parent, const QString& name, int maxLength);
 // An edit field that turns what is typed into capitals, at most `maxLength` characters.
 QLineEdit* upperEdit(QWidget* parent, const QString& name, int maxLength);
 

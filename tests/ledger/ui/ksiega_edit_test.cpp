@@ -322,6 +322,22 @@ TEST_F(KsiegaEditTest, PickerButtonsOpenTheCataloguesOnWhatWasTyped)
                                          });
     EXPECT_EQ(editor->ComboEdit1->text(), QStringLiteral("555-555-55-55"));
     EXPECT_EQ(editor->Edit4->text(), QStringLiteral("Gamma"));
+
+    // A contractor chosen with a button leaves the cursor where it was.
+    editor->chooseContractor = [](catalogues::ContractorOrder, const QString&) {
+        catalogues::SelectedContractor chosen;
+        chosen.nip = QStringLiteral("777-777-77-77");
+        chosen.symbol = QStringLiteral("DELTA");
+        chosen.name = QStringLiteral("Delta");
+        return std::optional(chosen);
+    };
+    editor->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return editor->isActiveWindow(); }));
+    editor->Edit5->setFocus();
+    editor->ComboEdit1Button->click();
+    EXPECT_EQ(editor->ComboEdit2->text(), QStringLiteral("DELTA"));
+    EXPECT_EQ(editor->Edit4->text(), QStringLiteral("Delta"));
+    EXPECT_TRUE(editor->Edit5->hasFocus());
 }
 
 } // namespace

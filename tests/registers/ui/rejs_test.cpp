@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 
 using registers::ui::TRejs;
 using registers::ui::TRejsEdit;
@@ -269,6 +270,22 @@ TEST_F(RejsTest, RegisterSymbolAndContractorAreTakenFromTheirCatalogues)
     EXPECT_EQ(editor.Edit4->text(), QStringLiteral("Jan Kowalski"));
     EXPECT_FALSE(editor.Firma->isChecked());
     EXPECT_TRUE(editor.Eksport->isChecked());
+    EXPECT_TRUE(editor.ComboEdit3->hasFocus());
+
+    // Chosen with a button, the contractor brings its flags too and the cursor goes on to the event.
+    editor.chooseContractor = [](catalogues::ContractorOrder, const QString&) {
+        catalogues::SelectedContractor chosen;
+        chosen.nip = QStringLiteral("777-777-77-77");
+        chosen.symbol = QStringLiteral("DELTA");
+        chosen.name = QStringLiteral("Delta");
+        chosen.business = true;
+        return std::optional(chosen);
+    };
+    editor.Edit5->setFocus();
+    editor.ComboEdit2Button->click();
+    EXPECT_EQ(editor.ComboEdit1->text(), QStringLiteral("777-777-77-77"));
+    EXPECT_TRUE(editor.Firma->isChecked());
+    EXPECT_FALSE(editor.Eksport->isChecked());
     EXPECT_TRUE(editor.ComboEdit3->hasFocus());
     editor.reject();
 }

@@ -1,0 +1,85 @@
+#include "registers/register_writes.h"
+
+#include "ledger/ledger_operations.h"
+#include "registers/register_document.h"
+#include "registers/register_event.h"
+#include "registers/register_table.h"
+#include "shell/program.h"
+#include "store/store_error.h"
+
+#include <utility>
+
+namespace registers {
+
+namespace {
+
+const QString Konto = QStringLiteral("KONTO");
+
+} // namespace
+
+RegisterWrites::RegisterWrites(shell::Program& program, RegisterTableParts parts)
+    : program_(program), parts_(std::move(parts))
+{
+}
+
+std::optional<store::Record> RegisterWrites::find(int lp) const
+{
+    return ledger::findNumber(*parts_.open(program_), lp);
+}
+
+std::vector<store::Record> RegisterWrites::list(int month) const
+{
+    auto cursor = parts_.open(program_);
+    return documentsOfMonth(*cursor, parts_.dateField, program_.state().WorkingYear, month);
+}
+
+store::Record RegisterWrites::insertDocument(int month, int day, const QString& eventCode,
+                                             const std::function<void()>& checkInput, const DocumentWrite& write,
+                                     const ledger::RecordCount& countIn)
+{
+    const QDate placed = ledger::bookingDate(program_.state().WorkingYear, month, day);
+    checkInput();
+    checkRegisterEvent(program_, eventCode.toUpper(), parts_.eventContext);
+
+    auto cursor = parts_.open(program_);
+    return ledger::appendCounted(
+        program_, *cursor, [&](store::Record& buffer) { write(placed, buffer); }, countIn);
+}
+
+store::Record RegisterWrites::modifyDocument(int lp, int day, const QString& eventCode,
+                                             const std::function<void()>& checkInput, const DocumentWrite& write,
+                                     const ledger::RecordCount& countOut, const ledger::RecordCount& countIn)
+{
+    auto cursor = parts_.open(program_);
+    const QString missing = parts_.noDocumentMessage(lp);
+    const store::Record old = ledger::recordNumbered(*cursor, lp, missing);
+    checkDocumentModifiable(old);
+    const QDate oldPlaced = old.date(parts_.dateField);
+    if (!oldPlaced.isValid())
+        throw store::StoreError(parts_.noDateMessage);
+    const QDate placed = ledger::bookingDate(oldPlaced.year(), oldPlaced.month(), day);
+    checkInput();
+    // As in the editor, the event's column is checked when the code changes.
+    if (eventCode.toUpper() != old.text(Konto))
+        checkRegisterEvent(program_, eventCode.toUpper(), parts_.eventContext);
+
+    return ledger::rewriteCounted(
+        program_, *cursor, lp, old, missing, [&](store::Record& buffer) { write(placed, buffer); }, countOut,
+        countIn);
+}
+
+bool RegisterWrites::removeDocument(int lp, const std::function<bool(const QString&)>& confirm,
+                            const ledger::RecordCount& countOut)
+{
+    auto cursor = parts_.open(program_);
+    const std::optional<store::Record> old = ledger::findNumber(*cursor, lp);
+    if (!old)
+        return false;
+    checkDocumentDeletable(*old);
+    if (!confirm(ledger::DeleteEntryQuestion))
+        return false;
+    ledger::removeCounted(program_, *cursor, lp, *old, parts_.noDocumentMessage(lp), countOut);
+    return true;
+}
+
+} // namespace registers
