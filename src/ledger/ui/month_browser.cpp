@@ -106,6 +106,10 @@ MonthBrowser::MonthBrowser(shell::Program& program, const Captions& captions,
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
+    // Every column at least as wide as its caption, so the headings read whole.
+    QHeaderView* header = DBGrid1->horizontalHeader();
+    for (int column = 0; column < model_->columnCount(); ++column)
+        header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
     gridLayout->addWidget(DBGrid1, 1);
     PageControl2 = new QTabWidget(gridPage);
     gridLayout->addWidget(PageControl2);

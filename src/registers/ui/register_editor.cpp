@@ -40,6 +40,9 @@ QLabel* totalLabel(QWidget* parent, const QString& name)
     l->setObjectName(name);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setFrameShape(QFrame::StyledPanel);
+    // Wide enough for the largest amount a document may show, so no figure is ever cut.
+    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("99 999 999,99 zł")) +
+                       2 * l->frameWidth() + 8);
     return l;
 }
 

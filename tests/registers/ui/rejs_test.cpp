@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -383,3 +385,27 @@ TEST_F(RejsTest, CancellingANewDocumentOrAChangeLeavesTheGridWhereItStood)
 }
 
 } // namespace
+
+TEST_F(RejsTest, LargeAmountsAndGridCaptionsReadWhole)
+{
+    browser->show();
+    const QHeaderView* header = browser->DBGrid1->horizontalHeader();
+    for (int column = 0; column < browser->model()->columnCount(); ++column) {
+        const QString caption = browser->DBGrid1->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(caption)) << caption.toStdString();
+    }
+    driveModal<TRejsEdit>([&] { browser->InsertButton->click(); },
+                          [&](TRejsEdit& editor) {
+                              waitActive(editor);
+                              retype(editor.N22, QStringLiteral("9999999"));
+                              editor.N07->setFocus();
+                              QApplication::processEvents();
+                              for (QLabel* shown : {editor.B22t, editor.SumaNett, editor.SumaVATt, editor.SumaBrutt}) {
+                                  EXPECT_GE(shown->contentsRect().width(),
+                                            shown->fontMetrics().horizontalAdvance(shown->text()))
+                                      << shown->objectName().toStdString() << ": " << shown->text().toStdString();
+                              }
+                              EXPECT_EQ(editor.SumaBrutt->text(), QStringLiteral("12 199 998,78 zł"));
+                              editor.reject();
+                          });
+}
