@@ -6,7 +6,7 @@
 #include "ledger/ledger_fixture.h"
 #include "registers/register_browser.h"
 #include "registers/register_document.h"
-#include "registers/register_event_choice.h"
+#include "registers/register_event.h"
 
 namespace {
 

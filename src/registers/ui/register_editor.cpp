@@ -5,7 +5,7 @@
 #include "ledger/ledger_refusal.h"
 #include "registers/register_document.h"
 #include "registers/purchase_document_input.h"
-#include "registers/register_event_choice.h"
+#include "registers/register_event.h"
 #include "registers/sales_document_input.h"
 #include "registers/ui/register_catalogue_windows.h"
 #include "shell/dashboard.h"
