@@ -440,6 +440,7 @@ std::optional<Record> Cursor::readRow(int64_t rowId, bool applyRestrictions) con
 
 void Cursor::reposition(std::optional<Record> at) const
 {
+    firstPending_ = false;
     ahead_.clear();
     aheadExhausted_ = false;
     seenGeneration_ = db_->generation();
@@ -464,6 +465,10 @@ void Cursor::positionAfter(const QVariantList& key) const
 
 void Cursor::ensureFresh() const
 {
+    if (firstPending_) {
+        readFirstPage();
+        return;
+    }
     if (master_) {
         const int64_t masterRow = master_->hasRecord() ? master_->record().rowId() : 0;
         if (masterRow != seenMasterRow_ || master_->db_->generation() != seenMasterGeneration_) {
@@ -501,6 +506,14 @@ void Cursor::ensureFresh() const
 }
 
 void Cursor::first()
+{
+    ahead_.clear();
+    hasCurrent_ = false;
+    eof_ = bof_ = true;
+    firstPending_ = true;
+}
+
+void Cursor::readFirstPage() const
 {
     bool exhausted = false;
     std::vector<Record> rows = fetch(Direction::Forward, Anchor{}, pageSize_, &exhausted);

@@ -137,6 +137,7 @@ private:
     bool masterBlocks() const;
     QVariantList masterValues() const;
     void ensureFresh() const;
+    void readFirstPage() const; // what first() leaves to the first use of the position
     void reposition(std::optional<Record> at) const;
     void positionAfter(const QVariantList& key) const;
     void requireBrowse(const char* what) const;
@@ -168,6 +169,9 @@ private:
     mutable uint64_t seenGeneration_ = 0;
     mutable int64_t seenMasterRow_ = 0;
     mutable uint64_t seenMasterGeneration_ = 0;
+    // Set by first(): the first page is read when the position is first used, so a cursor that is
+    // opened, ordered and then sent to a key at once never reads a page it does not show.
+    mutable bool firstPending_ = false;
     std::optional<QVariantList> failedFindKey_;
 
     State state_ = State::Browse;
