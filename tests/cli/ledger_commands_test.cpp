@@ -2,10 +2,9 @@
 // commands write, what they complete as the editors would, and how they refuse.
 
 #include "catalogues/contractors.h"
-#include "cli_run.h"
+#include "cli_company_test.h"
 #include "errors.h"
 #include "ledger/business_events.h"
-#include "support/test_folder.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -14,20 +13,8 @@
 
 namespace {
 
-class CliLedger : public ::testing::Test {
+class CliLedger : public CliCompanyTest {
 protected:
-    TestFolder tmp;
-    void SetUp() override
-    {
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("init")}).code, 0);
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("params"), QStringLiteral("set"), QStringLiteral("ParamRok"),
-                                     QStringLiteral("2026")}).code, 0);
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("add"), QStringLiteral("ABC")}).code, 0);
-    }
-    CliRun run(const QStringList& args, const QString& input = {})
-    {
-        return runIn(tmp.path(), QStringList{QStringLiteral("--company"), QStringLiteral("ABC")} + args, input);
-    }
     QJsonObject ok(const QStringList& args, const QString& input = {})
     {
         const CliRun r = run(args, input);
@@ -39,11 +26,6 @@ protected:
         return run({QStringLiteral("sums")}).json().array().at(month - 1).toObject();
     }
 };
-
-QString str(const QJsonObject& o, const char* key)
-{
-    return o.value(QString::fromLatin1(key)).toString();
-}
 
 } // namespace
 

@@ -1,10 +1,9 @@
 // ksiega-cli print ledger: the month's printout as text or as a PDF file, and how wrong command
 // lines are refused.
 
-#include "cli_run.h"
+#include "cli_company_test.h"
 #include "errors.h"
 #include "support/gui_application.h"
-#include "support/test_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,15 +13,13 @@
 
 namespace {
 
-class CliPrint : public ::testing::Test {
+class CliPrint : public CliCompanyTest {
 protected:
-    TestFolder tmp;
     void SetUp() override
     {
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("init")}).code, 0);
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("params"), QStringLiteral("set"), QStringLiteral("ParamRok"),
-                                     QStringLiteral("2026")}).code, 0);
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("add"), QStringLiteral("ABC")}).code, 0);
+        CliCompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const char* entry : {R"({"DataKsieg": "2026-03-15", "NUMER_DOK": "fv/1", "NAZWA": "Łąka sp. z o.o.",
                                      "SPRZED_WYR": "1500", "DoKol": 7})",
                                   R"({"DataKsieg": "2026-03-02", "NUMER_DOK": "fz/1", "TOWARY": "300.25", "DoKol": 10})",
@@ -30,10 +27,6 @@ protected:
             const CliRun added = run({QStringLiteral("ledger"), QStringLiteral("add")}, QString::fromUtf8(entry));
             ASSERT_EQ(added.code, 0) << added.err.toStdString();
         }
-    }
-    CliRun run(const QStringList& args, const QString& input = {})
-    {
-        return runIn(tmp.path(), QStringList{QStringLiteral("--company"), QStringLiteral("ABC")} + args, input);
     }
     static QStringList print(const QStringList& args) { return QStringList{QStringLiteral("print"), QStringLiteral("ledger")} + args; }
 };

@@ -1,9 +1,8 @@
 // ksiega-cli on the catalogue of VAT register symbols (registers list/add).
 
-#include "cli_run.h"
+#include "cli_company_test.h"
 #include "errors.h"
 #include "registers/register_catalogue.h"
-#include "support/test_folder.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,25 +11,15 @@
 
 namespace {
 
-class CliRegisterCatalogue : public ::testing::Test {
+class CliRegisterCatalogue : public CliCompanyTest {
 protected:
-    TestFolder tmp;
-    void SetUp() override
-    {
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("init")}).code, 0);
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("add"), QStringLiteral("ABC")}).code, 0);
-    }
-    CliRun inCompany(const QStringList& args, const QString& input = {})
-    {
-        return runIn(tmp.path(), QStringList{QStringLiteral("--company"), QStringLiteral("ABC")} + args, input);
-    }
-    CliRun add(const char* json) { return inCompany({QStringLiteral("registers"), QStringLiteral("add")}, QString::fromUtf8(json)); }
+    CliRun add(const char* json) { return run({QStringLiteral("registers"), QStringLiteral("add")}, QString::fromUtf8(json)); }
     QString listed(const QStringList& options = {})
     {
-        const CliRun run = inCompany(QStringList{QStringLiteral("registers"), QStringLiteral("list")} + options);
-        EXPECT_EQ(run.code, 0) << run.err.toStdString();
+        const CliRun listing = run(QStringList{QStringLiteral("registers"), QStringLiteral("list")} + options);
+        EXPECT_EQ(listing.code, 0) << listing.err.toStdString();
         QStringList rows;
-        for (const QJsonValue& v : run.json().array()) {
+        for (const QJsonValue& v : listing.json().array()) {
             const QJsonObject o = v.toObject();
             rows << o.value(QStringLiteral("Strona")).toString() + QLatin1Char(':') + o.value(QStringLiteral("SYMB_REJ")).toString()
                         + QLatin1Char(':') + o.value(QStringLiteral("OPIS")).toString();
@@ -71,11 +60,11 @@ TEST_F(CliRegisterCatalogue, RefusesADuplicateOnTheSameSideAndBadInput)
         {R"({"Strona": "S", "SYMB_REJ": "X", "Kolor": "x"})", "Kolor"},
     };
     for (const auto& b : bad) {
-        const CliRun run = add(b.json);
-        EXPECT_EQ(run.code, cli::ExitUsage) << b.json;
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(b.mentioned))) << run.err.toStdString();
+        const CliRun refused = add(b.json);
+        EXPECT_EQ(refused.code, cli::ExitUsage) << b.json;
+        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(b.mentioned))) << refused.err.toStdString();
     }
-    EXPECT_EQ(inCompany({QStringLiteral("registers"), QStringLiteral("list"), QStringLiteral("--side"), QStringLiteral("X")}).code,
+    EXPECT_EQ(run({QStringLiteral("registers"), QStringLiteral("list"), QStringLiteral("--side"), QStringLiteral("X")}).code,
               cli::ExitUsage);
     EXPECT_EQ(listed(), QStringLiteral("S:F:"));
 }

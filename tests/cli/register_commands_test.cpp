@@ -2,8 +2,7 @@
 // both registers, what the commands complete as the editors would, and what they keep in step
 // (the ledger, the event statistics, the monthly sums).
 
-#include "cli_run.h"
-#include "support/test_folder.h"
+#include "cli_company_test.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -12,23 +11,17 @@
 
 namespace {
 
-class CliRegisters : public ::testing::Test {
+class CliRegisters : public CliCompanyTest {
 protected:
-    TestFolder tmp;
     void SetUp() override
     {
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("init")}).code, 0);
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("params"), QStringLiteral("set"), QStringLiteral("ParamRok"),
-                                     QStringLiteral("2026")}).code, 0);
-        ASSERT_EQ(runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("add"), QStringLiteral("ABC")}).code, 0);
+        CliCompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ok({QStringLiteral("events"), QStringLiteral("add")},
            QStringLiteral(R"({"Konto": "USL", "TRESC": "Usługi", "DoKol": 8})"));
         ok({QStringLiteral("events"), QStringLiteral("add")},
            QStringLiteral(R"({"Konto": "TOW", "TRESC": "Zakup towaru", "DoKol": 10})"));
-    }
-    CliRun run(const QStringList& args, const QString& input = {})
-    {
-        return runIn(tmp.path(), QStringList{QStringLiteral("--company"), QStringLiteral("ABC")} + args, input);
     }
     QJsonValue ok(const QStringList& args, const QString& input = {})
     {
@@ -43,11 +36,6 @@ protected:
         return ok({QStringLiteral("events"), QStringLiteral("show"), QString::fromLatin1(code)}).toObject();
     }
 };
-
-QString str(const QJsonObject& o, const char* key)
-{
-    return o.value(QString::fromLatin1(key)).toString();
-}
 
 } // namespace
 
