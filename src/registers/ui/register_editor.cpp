@@ -104,7 +104,7 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, Regis
     setWindowTitle(editorCaption(kind_, Mode::Insert));
     auto* top = new QVBoxLayout(this);
 
-    auto* head = new QGridLayout;
+    auto* head = head_ = new QGridLayout;
     buildDayFields(31);
     ComboEdit4 = shell::ui::upperEdit(this, QStringLiteral("ComboEdit4"), RegisterSymbolWidth);
     ComboEdit4Button = shell::ui::pickerButton(this, QStringLiteral("ComboEdit4Button"));

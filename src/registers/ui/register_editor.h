@@ -69,6 +69,9 @@ public:
 protected:
     RegisterEditor(shell::Program& program, RegisterKind kind, RegisterColumnRules columnRules, QWidget* parent);
 
+    // The layout of the heading fields, rows 0..6 (day, symbol, document, contractor, flags,
+    // event); a register may add rows under them, in columns 0..4.
+    QGridLayout* headLayout() const { return head_; }
     // The layout where the register puts its ledger columns, under the VAT rows.
     QGridLayout* columnsLayout() const { return columns_; }
     // The layout of the VAT rows: row r + 1 of it holds VAT row r in columns 0..3.
@@ -122,6 +125,7 @@ private:
     void proposeVat(int row);
     void takeRegister(const RegisterSymbol& symbol);
 
+    QGridLayout* head_;
     QGridLayout* rows_;
     QGridLayout* columns_;
 };

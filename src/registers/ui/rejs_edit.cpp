@@ -22,9 +22,10 @@ TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(
     KolNieButton = shell::ui::button(this, QStringLiteral("KolNieButton"), QStringLiteral("&Nie księgować"));
     for (const char* column : {"7", "8", "0"})
         ComboBox2->addItem(QString::fromLatin1(column));
+    // The description of the register symbol, in the heading under the event.
+    headLayout()->addWidget(new QLabel(QStringLiteral("Opis rejestru"), this), 7, 0);
+    headLayout()->addWidget(Label5, 7, 1, 1, 4);
     QGridLayout* c = columnsLayout();
-    c->addWidget(new QLabel(QStringLiteral("Opis rejestru"), this), 0, 0);
-    c->addWidget(Label5, 0, 1, 1, 3);
     c->addWidget(new QLabel(QStringLiteral("ZAKSIĘGOWAĆ DO KSIĘGI:"), this), 1, 0, 1, 2);
     c->addWidget(new QLabel(QStringLiteral("Do kolum."), this), 1, 2);
     c->addWidget(ComboBox2, 1, 3);
