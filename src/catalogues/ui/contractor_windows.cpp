@@ -3,6 +3,7 @@
 #include "catalogues/tax_offices.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
+#include "shell/ui/catalogue_grid.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -662,17 +663,9 @@ void TKontrah::ButZmienClick()
 void TKontrah::ButUsunClick()
 {
     const std::optional<int> lp = currentLp();
-    if (!lp || !messages().askYesNo(this, DeleteCaption, DeleteQuestion))
+    if (!lp)
         return;
-    const int row = DBGrid1->currentRow();
-    try {
-        contractors_.remove(*lp);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(std::nullopt);
-    if (DBGrid1->rowCount() > 0)
-        DBGrid1->setCurrentCell(std::min(row, DBGrid1->rowCount() - 1), 0);
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { contractors_.remove(*lp); }, [this] { reload(std::nullopt); });
 }
 
 void TKontrah::closeTables()

@@ -3,6 +3,7 @@
 #include "catalogues/tax_offices.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
+#include "shell/ui/catalogue_grid.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -189,17 +190,9 @@ void TOrgany::ButZmienClick()
 void TOrgany::ButUsunClick()
 {
     const std::optional<int64_t> id = currentRowId();
-    if (!id || !messages().askYesNo(this, DeleteCaption, DeleteQuestion))
+    if (!id)
         return;
-    const int row = DBGrid1->currentRow();
-    try {
-        bodies_.remove(*id);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(std::nullopt);
-    if (DBGrid1->rowCount() > 0)
-        DBGrid1->setCurrentCell(std::min(row, DBGrid1->rowCount() - 1), 0);
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { bodies_.remove(*id); }, [this] { reload(std::nullopt); });
 }
 
 void TOrgany::ButOKClick()

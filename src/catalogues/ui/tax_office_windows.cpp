@@ -2,6 +2,7 @@
 
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
+#include "shell/ui/catalogue_grid.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -350,17 +351,9 @@ void TUrzedy::ButZmienClick()
 void TUrzedy::ButUsunClick()
 {
     const std::optional<int> lp = currentLp();
-    if (!lp || !messages().askYesNo(this, DeleteCaption, DeleteQuestion))
+    if (!lp)
         return;
-    const int row = DBGrid1->currentRow();
-    try {
-        offices_.remove(*lp);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(std::nullopt);
-    if (DBGrid1->rowCount() > 0)
-        DBGrid1->setCurrentCell(std::min(row, DBGrid1->rowCount() - 1), 0);
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { offices_.remove(*lp); }, [this] { reload(std::nullopt); });
 }
 
 void TUrzedy::ButOKClick()

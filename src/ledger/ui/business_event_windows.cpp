@@ -3,6 +3,7 @@
 #include "ledger/ledger_operations.h"
 #include "shell/dashboard.h"
 #include "shell/program.h"
+#include "shell/ui/catalogue_grid.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -375,17 +376,9 @@ void TZdarzenia::ModyfikacjaButtonClick()
 void TZdarzenia::DeleteButtonClick()
 {
     const std::optional<QString> code = currentCode();
-    if (!code || !messages().askYesNo(this, DeleteEntryCaption, DeleteEntryQuestion))
+    if (!code)
         return;
-    const int row = DBGrid1->currentRow();
-    try {
-        events_.remove(*code);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(std::nullopt);
-    if (DBGrid1->rowCount() > 0)
-        DBGrid1->setCurrentCell(std::min(row, DBGrid1->rowCount() - 1), 0);
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { events_.remove(*code); }, [this] { reload(std::nullopt); });
 }
 
 void TZdarzenia::closeTables()

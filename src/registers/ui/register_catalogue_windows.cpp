@@ -2,6 +2,7 @@
 
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
+#include "shell/ui/catalogue_grid.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -280,18 +281,9 @@ void TKatRej::ModyfikacjaButtonClick()
 void TKatRej::DeleteButtonClick()
 {
     const std::optional<QString> symbol = currentSymbol();
-    if (!symbol
-        || !messages().askYesNo(this, QStringLiteral("UWAGA !!!"), QStringLiteral("Usunąć wybrany zapis")))
+    if (!symbol)
         return;
-    const int row = DBGrid1->currentRow();
-    try {
-        catalogue_.remove(side(), *symbol);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-    }
-    reload(std::nullopt);
-    if (DBGrid1->rowCount() > 0)
-        DBGrid1->setCurrentCell(std::min(row, DBGrid1->rowCount() - 1), 0);
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { catalogue_.remove(side(), *symbol); }, [this] { reload(std::nullopt); });
 }
 
 void TKatRej::ButOKClick()

@@ -1,0 +1,28 @@
+#include "shell/ui/catalogue_grid.h"
+
+#include "shell/ui/messages.h"
+#include "store/store_error.h"
+
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace shell::ui {
+
+void deleteCurrentRow(QWidget* parent, QTableWidget* grid, const std::function<void()>& remove,
+                      const std::function<void()>& reload)
+{
+    if (!messages().askYesNo(parent, QStringLiteral("UWAGA !!!"), QStringLiteral("Usunąć wybrany zapis")))
+        return;
+    const int row = grid->currentRow();
+    try {
+        remove();
+    } catch (const store::StoreError& e) {
+        messages().error(parent, QStringLiteral("Błąd"), e.message());
+    }
+    reload();
+    if (grid->rowCount() > 0)
+        grid->setCurrentCell(std::min(row, grid->rowCount() - 1), 0);
+}
+
+} // namespace shell::ui
