@@ -3,7 +3,7 @@
 #include "catalogues/tax_offices.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
-#include "shell/ui/catalogue_grid.h"
+#include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -350,19 +350,14 @@ void TKontrahEdit::ButOKClick()
 {
     if (!checkNip())
         return;
-    try {
-        if (store)
-            store(input());
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-        Edit1->setFocus();
-        Edit1->selectAll();
-        return;
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-        return;
-    }
-    accept();
+    const bool stored = shell::ui::storeFromEditor(
+        this, [this] { if (store) store(input()); },
+        [this] {
+            Edit1->setFocus();
+            Edit1->selectAll();
+        });
+    if (stored)
+        accept();
 }
 
 // ---- the list --------------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include "catalogues/tax_offices.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
-#include "shell/ui/catalogue_grid.h"
+#include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -66,18 +66,10 @@ void TOrganyEdit::prepare(const QString& bodyName, const QString& registerName, 
 
 void TOrganyEdit::ButOKClick()
 {
-    try {
-        if (store)
-            store(Edit1->text(), Edit2->text());
-    } catch (const shell::CatalogueRefusal& refusal) {
-        messages().error(this, refusal.caption(), refusal.message());
-        Edit1->setFocus();
-        return;
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-        return;
-    }
-    accept();
+    const bool stored = shell::ui::storeFromEditor(
+        this, [this] { if (store) store(Edit1->text(), Edit2->text()); }, [this] { Edit1->setFocus(); });
+    if (stored)
+        accept();
 }
 
 TOrgany::TOrgany(shell::Program& program, QWidget* parent) : QDialog(parent), bodies_(program)

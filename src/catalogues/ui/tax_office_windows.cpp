@@ -2,7 +2,7 @@
 
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
-#include "shell/ui/catalogue_grid.h"
+#include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -148,18 +148,10 @@ void TUrzedyEdit::ButOKClick()
 {
     if (!checkPostalCode())
         return;
-    try {
-        if (store)
-            store(input());
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-        MaskEdit3->setFocus();
-        return;
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-        return;
-    }
-    accept();
+    const bool stored =
+        shell::ui::storeFromEditor(this, [this] { if (store) store(input()); }, [this] { MaskEdit3->setFocus(); });
+    if (stored)
+        accept();
 }
 
 // ---- the list --------------------------------------------------------------------------------

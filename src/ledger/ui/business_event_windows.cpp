@@ -3,7 +3,7 @@
 #include "ledger/ledger_operations.h"
 #include "shell/dashboard.h"
 #include "shell/program.h"
-#include "shell/ui/catalogue_grid.h"
+#include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"

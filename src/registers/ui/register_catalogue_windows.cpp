@@ -2,7 +2,7 @@
 
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
-#include "shell/ui/catalogue_grid.h"
+#include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
@@ -86,18 +86,10 @@ void TKatRejEdit::ButOKClick()
         Edit1->setFocus();
         return;
     }
-    try {
-        if (store)
-            store(symbol, Edit2->text());
-    } catch (const shell::CatalogueRefusal& refusal) {
-        showRefusal(this, refusal);
-        Edit1->setFocus();
-        return;
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-        return;
-    }
-    accept();
+    const bool stored = shell::ui::storeFromEditor(
+        this, [this, &symbol] { if (store) store(symbol, Edit2->text()); }, [this] { Edit1->setFocus(); });
+    if (stored)
+        accept();
 }
 
 // ---- the list --------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #pragma once
 // What the catalogue windows (tax offices, registration bodies, contractors, business events,
-// VAT register symbols) do alike on their grid of records.
+// VAT register symbols) and their editors do alike.
 
 #include <QString>
 
@@ -17,5 +17,10 @@ namespace shell::ui {
 // the last one.
 void deleteCurrentRow(QWidget* parent, QTableWidget* grid, const std::function<void()>& remove,
                       const std::function<void()>& reload);
+
+// OK of a catalogue editor: runs `store`. A refusal is shown and `refused` puts the cursor back
+// where the user must change something; a store error is shown. Returns whether the record was
+// stored (the editor then closes with OK); otherwise the editor stays open with what was typed.
+bool storeFromEditor(QWidget* editor, const std::function<void()>& store, const std::function<void()>& refused);
 
 } // namespace shell::ui

@@ -1,6 +1,7 @@
-#include "shell/ui/catalogue_grid.h"
+#include "shell/ui/catalogue_window_steps.h"
 
 #include "shell/ui/messages.h"
+#include "shell/company_catalogue.h"
 #include "store/store_error.h"
 
 #include <QTableWidget>
@@ -23,6 +24,21 @@ void deleteCurrentRow(QWidget* parent, QTableWidget* grid, const std::function<v
     reload();
     if (grid->rowCount() > 0)
         grid->setCurrentCell(std::min(row, grid->rowCount() - 1), 0);
+}
+
+bool storeFromEditor(QWidget* editor, const std::function<void()>& store, const std::function<void()>& refused)
+{
+    try {
+        store();
+    } catch (const shell::CatalogueRefusal& refusal) {
+        showRefusal(editor, refusal);
+        refused();
+        return false;
+    } catch (const store::StoreError& e) {
+        messages().error(editor, QStringLiteral("Błąd"), e.message());
+        return false;
+    }
+    return true;
 }
 
 } // namespace shell::ui
