@@ -481,9 +481,7 @@ TKontrah::TKontrah(shell::Program& program, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("&OK"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAnuluj = button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAnuluj);

@@ -124,9 +124,7 @@ TZdarzeniaEdit::TZdarzeniaEdit(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("&Zapisz"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&Zapisz"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);
@@ -240,9 +238,7 @@ TZdarzenia::TZdarzenia(shell::Program& program, QWidget* parent) : QDialog(paren
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("&OK"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);

@@ -120,9 +120,7 @@ QHBoxLayout* EntryEditor::buildOkCancel()
 {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("OK"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("OK"));
     ButAN = shell::ui::button(this, QStringLiteral("ButAN"), QStringLiteral("Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);

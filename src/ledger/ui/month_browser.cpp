@@ -126,9 +126,7 @@ MonthBrowser::MonthBrowser(shell::Program& program, const Captions& captions,
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("OK"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("OK"));
     buttons->addWidget(ButOK);
     top->addLayout(buttons);
 

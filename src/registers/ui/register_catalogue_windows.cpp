@@ -58,9 +58,7 @@ TKatRejEdit::TKatRejEdit(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("&Zapisz"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&Zapisz"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);
@@ -138,9 +136,7 @@ TKatRej::TKatRej(shell::Program& program, QWidget* parent) : QDialog(parent), ca
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = new QPushButton(QStringLiteral("&OK"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
-    ButOK->setDefault(true);
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);

@@ -29,6 +29,14 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     return b;
 }
 
+QPushButton* defaultButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setDefault(true);
+    return b;
+}
+
 QLineEdit* textEdit(QWidget* parent, const QString& name, int maxLength)
 {
     auto* e = new QLineEdit(parent);

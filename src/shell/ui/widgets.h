@@ -18,6 +18,8 @@ namespace shell::ui {
 // A push button with an object name that Enter in an edit field never presses; the hint, when
 // given, is its tool tip.
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint = {});
+// The button Enter presses anywhere in its dialog (OK, "&Zapisz").
+QPushButton* defaultButton(QWidget* parent, const QString& name, const QString& caption);
 
 // An edit field of at most `maxLength` characters.
 QLineEdit* textEdit(QWidget* parent, const QString& name, int maxLength);
