@@ -11,12 +11,14 @@ namespace {
 
 const QString Table = QStringLiteral("organy");
 
+// The body stored as `rowId`, reached directly.
 bool locate(store::Cursor& cursor, int64_t rowId)
 {
-    for (cursor.first(); !cursor.eof(); cursor.next())
-        if (cursor.record().rowId() == rowId)
-            return true;
-    return false;
+    const store::Bookmark mark{rowId};
+    if (!cursor.bookmarkValid(mark))
+        return false;
+    cursor.gotoBookmark(mark);
+    return true;
 }
 
 } // namespace

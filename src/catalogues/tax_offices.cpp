@@ -20,12 +20,13 @@ std::unique_ptr<store::Cursor> openOffices(shell::Program& program)
     return cursor;
 }
 
+// The office numbered `lp`, found by its number in one query.
 bool locate(store::Cursor& cursor, int lp)
 {
-    for (cursor.first(); !cursor.eof(); cursor.next())
-        if (cursor.record().integer(QStringLiteral("Lp")) == lp)
-            return true;
-    return false;
+    if (lp <= 0)
+        return false;
+    cursor.setIndexFields(QStringLiteral("Lp"));
+    return cursor.findKey({lp});
 }
 
 } // namespace
