@@ -38,4 +38,19 @@ void writeJson(QTextStream& out, const QJsonValue& value)
     out.flush();
 }
 
+void JsonArrayWriter::add(const QJsonObject& object)
+{
+    QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    text.chop(1); // the newline after the closing brace
+    text.replace('\n', QByteArrayLiteral("\n    "));
+    out_ << (any_ ? ",\n    " : "[\n    ") << QString::fromUtf8(text);
+    any_ = true;
+}
+
+void JsonArrayWriter::finish()
+{
+    out_ << (any_ ? "\n]\n" : "[\n]\n");
+    out_.flush();
+}
+
 } // namespace cli

@@ -133,7 +133,10 @@ void proposeVat(const shell::Program& program, const QJsonObject& object, VatAmo
 int salesList(CommandContext& context)
 {
     const int month = monthOption(context);
-    writeJson(context.out, recordsToJson(SalesRegister(context.program).list(month), RegisterCalculatedFields));
+    JsonArrayWriter writer(context.out);
+    SalesRegister(context.program).forEachDocument(
+        month, [&](const store::Record& document) { writer.add(recordToJson(document, RegisterCalculatedFields)); });
+    writer.finish();
     return ExitSuccess;
 }
 
@@ -226,7 +229,10 @@ int salesDelete(CommandContext& context)
 int purchasesList(CommandContext& context)
 {
     const int month = monthOption(context);
-    writeJson(context.out, recordsToJson(PurchaseRegister(context.program).list(month), RegisterCalculatedFields));
+    JsonArrayWriter writer(context.out);
+    PurchaseRegister(context.program).forEachDocument(
+        month, [&](const store::Record& document) { writer.add(recordToJson(document, RegisterCalculatedFields)); });
+    writer.finish();
     return ExitSuccess;
 }
 

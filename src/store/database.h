@@ -37,6 +37,14 @@ public:
     // Changes made through this connection so far; a cursor whose records are older reads again.
     uint64_t generation() const { return generation_; }
     void changed() { ++generation_; }
+    // Differs from an earlier stamp when the data has changed since: through this connection, or
+    // committed by another one (a second program writing the same file).
+    struct ChangeStamp {
+        uint64_t own = 0;
+        int64_t others = -1;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    ChangeStamp changeStamp();
 
     // Nested savepoints; releasing the outermost one commits durably.
     void savepoint(const QString& name);

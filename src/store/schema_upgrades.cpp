@@ -9,7 +9,7 @@ namespace store {
 
 namespace {
 
-constexpr int CurrentSchemaVersion = 1;
+constexpr int CurrentSchemaVersion = 2;
 
 struct Upgrade {
     int toVersion;
@@ -17,8 +17,22 @@ struct Upgrade {
     void (*run)(Database&);
 };
 
+void createLookupIndexes(Database& db, Scope scope)
+{
+    for (const TableDef* table : tablesOf(scope))
+        if (db.hasTable(table->name))
+            for (const IndexDef& index : lookupIndexes(*table))
+                db.createIndex(*table, index);
+}
+
 // Version 1 is the first schema. Later steps are appended here, each with the version it brings.
-const std::vector<Upgrade> upgrades = {};
+const std::vector<Upgrade> upgrades = {
+    // 2: the record numbers are indexed.
+    {2, Scope::Program, [](Database& db) { createLookupIndexes(db, Scope::Program); }},
+    {2, Scope::Company, [](Database& db) { createLookupIndexes(db, Scope::Company); }},
+    {2, Scope::Tab, [](Database& db) { createLookupIndexes(db, Scope::Tab); }},
+    {2, Scope::Archive, [](Database& db) { createLookupIndexes(db, Scope::Archive); }},
+};
 
 } // namespace
 
