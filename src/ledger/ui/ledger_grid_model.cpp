@@ -82,6 +82,7 @@ void LedgerGridModel::reload()
     rows_.clear();
     exhausted_ = cursor_ == nullptr;
     if (cursor_) {
+        readStamp_ = cursor_->database().changeStamp();
         cursor_->first();
         exhausted_ = cursor_->eof();
         if (!exhausted_) {
@@ -90,6 +91,11 @@ void LedgerGridModel::reload()
         }
     }
     endResetModel();
+}
+
+bool LedgerGridModel::isStale() const
+{
+    return cursor_ && cursor_->database().changeStamp() != readStamp_;
 }
 
 // Reads up to a page of entries after the last one read. The cursor stands on the last row read
