@@ -65,15 +65,16 @@ void LedgerGridModel::setCursor(store::Cursor* cursor)
 {
     cursor_ = cursor;
     if (cursor_)
-        cursor_->setPageSize(pageRows_);
+        cursor_->setPageSize(pageRows_ + 1);
     reload();
 }
 
 void LedgerGridModel::setPageRows(int rows)
 {
     pageRows_ = std::max(rows, 1);
+    // A reload reads the first row and a page after it: one read of the cursor.
     if (cursor_)
-        cursor_->setPageSize(pageRows_);
+        cursor_->setPageSize(pageRows_ + 1);
 }
 
 void LedgerGridModel::reload()
