@@ -37,11 +37,15 @@ inline QDate dayOfYear(int i, int count) { return QDate(2026, 1, 1).addDays(stat
 
 struct BenchCompany {
     QTemporaryDir dir;
+    QString folder_;
     std::unique_ptr<shell::Program> program;
 
-    BenchCompany(int entries, int documents)
+    // In a temporary folder, or in `folder` (created when missing) which is then kept.
+    BenchCompany(int entries, int documents, const QString& into = {})
+        : folder_(into.isEmpty() ? dir.path() : into)
     {
-        const QString folder = dir.path();
+        QDir().mkpath(folder_);
+        const QString folder = folder_;
         runCommand(folder, {QStringLiteral("init")});
         runCommand(folder, {QStringLiteral("params"), QStringLiteral("set"), QStringLiteral("ParamRok"), QStringLiteral("2026")});
         runCommand(folder, {QStringLiteral("company"), QStringLiteral("add"), QStringLiteral("FIRMA")});
@@ -61,7 +65,7 @@ struct BenchCompany {
         program->state().WorkingYear = 2026;
     }
 
-    QString path() const { return dir.path(); }
+    QString path() const { return folder_; }
     QString companyDatabase() const { return program->tables().databasePath(store::Alias::RORODIROFIRMA); }
 
 private:

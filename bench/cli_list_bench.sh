@@ -3,8 +3,8 @@
 #   company list                 against  sqlite3 -json of the catalogue `ksiegi`   (goal at most 3x)
 #   ledger list of 100,000       against  sqlite3 -json of the same entries        (goal at most 2x,
 #                                                                                   under 100 MB peak)
-# Times come from hyperfine (mean of several runs), peak memory from GNU time. The ledger is
-# written with the sqlite3 shell into a company that ksiega-cli made, so the set-up takes seconds.
+# Times come from hyperfine (mean of several runs), peak memory from GNU time. The program folder
+# is made by bench/company_folder (ksiega-cli's own set-up, the entries written through the store).
 #
 # Usage: bench/cli_list_bench.sh [BUILD_DIR]      (BUILD_DIR defaults to build/)
 # ENTRIES overrides the number of ledger entries.
@@ -14,38 +14,17 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 cli=$build/cli/ksiega-cli
 entries=${ENTRIES:-100000}
-for tool in hyperfine /usr/bin/time sqlite3 "$cli"; do
-    command -v "$tool" >/dev/null || { echo "cli_list_bench: $tool is missing (scripts/install-deps.sh, then build ksiega-cli)" >&2; exit 1; }
+for tool in hyperfine /usr/bin/time sqlite3 "$cli" "$build/bench/company_folder"; do
+    command -v "$tool" >/dev/null || { echo "cli_list_bench: $tool is missing (scripts/install-deps.sh, then build ksiega-cli and company_folder)" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 folder=$work/program
 
-mkdir -p "$folder"
-"$cli" --program-folder "$folder" init
-"$cli" --program-folder "$folder" params set ParamRok 2026
-"$cli" --program-folder "$folder" company add FIRMA "Firma testowa" >/dev/null
+"$build/bench/company_folder" "$folder" "$entries" 0
 company_folder=$(sqlite3 "$folder/ogolne.db" "SELECT Folder FROM ksiegi WHERE Symbol = 'FIRMA'")
 db=$folder/$company_folder/dane.db
-
-# Entries spread evenly over 2026, amounts in ten-thousandths of a złoty as the store keeps them.
-sqlite3 "$db" <<SQL
-BEGIN;
-WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < $entries - 1)
-INSERT INTO oper (DataKsieg, LP, Zrodlo, ZrodloLP, DataDok, NUMER_DOK, RODB, SODB, NAZWA, ADRES, KONTO, TRESC,
-                  SPRZED_WYR, SPRZED_TOW, SPRZED_USL, TOWARY, UBOCZNE, REKLAMA, PLACE, KOSZTY, PUSTA,
-                  UWAGI, ZAPLAT_SPO, ZAPLAT_WAR, ZAPLAT_TER, ZAPIS, DoKol)
-SELECT date('2026-01-01', '+' || (i * 365 / $entries) || ' days'), i + 1, '', 0,
-       date('2026-01-01', '+' || (i * 365 / $entries) || ' days'), 'FV/' || i || '/2026',
-       '123-456-78-' || printf('%02d', i % 100), 'K' || (i % 300), 'Przedsiębiorstwo Handlowe Nr ' || (i % 977),
-       '00-950 Łódź, Długa ' || (i % 113), 'SPR', 'Sprzedaż towarów',
-       (10000 + i % 5000) * 100, 0, 0, 0, 0, 0, 0, 0, 0,
-       '', 'przelew', (10000 + i % 5000) * 100, date('2026-01-01', '+' || (i * 365 / $entries) || ' days'), 0, 7
-FROM n;
-UPDATE _autoinc SET last = $entries WHERE tbl = 'oper';
-COMMIT;
-SQL
 
 cd "$work"
 ledger_query="SELECT rowid, * FROM oper ORDER BY DataKsieg, LP"
