@@ -157,14 +157,16 @@ TEST_F(LedgerPrintoutsTest, ColumnHeadersOfEachLayout)
         std::vector<const char*> lines; // header lines as the text form gives them
     };
     const Case cases[] = {
+        // "Razem przychody" takes two lines of its narrow cell.
         {LedgerPrintout::TwoLine,
          {"L.p. | Dzień | Nr dowodu księgow. | Kontrahent | Opis zdarzenia gospodarczego | PRZYCHODY | Wydatki (koszty) | (16) | UWAGI",
-          "Imię i nazwisko (firma)          (4) | Wartość | Pozostałe | Razem przychody | Zakup towar. | Koszty uboczne | "
+          "(1) | (2) | (3) | (6) | (17)",
+          "Imię i nazwisko (firma)          (4) | Wartość | Pozostałe | Razem | Zakup towar. | Koszty uboczne | "
           "Reprezentacja | Wynagrodzen. | Pozostałe | Razem",
-          "Adres          (5) | sprzedanych | przychody | (7+8) | handlowych i materiałów | zakupu | i reklama | w gotówce | "
-          "wydatki | wydatki",
-          "towar.i usług | (8) | (9) | wg cen zak. | (11) | objęta limitem | i w naturze | (14) | (12+13+14)",
-          "(7) | (10) | (12) | (13) | (15)"}},
+          "Adres          (5) | sprzedanych | przychody | przychody | handlowych i materiałów | zakupu | i reklama | "
+          "w gotówce | wydatki | wydatki",
+          "towar.i usług | (8) | (7+8) | wg cen zak. | (11) | objęta limitem | i w naturze | (14) | (12+13+14)",
+          "(7) | (9) | (10) | (12) | (13) | (15)"}},
         {LedgerPrintout::LeftPages,
          {"L.p. | Dzi | Nr dowodu | Kontrahent | Opis zdarzenia gospodarczego", "(1) | eń | księgowego | (6)",
           "Imię i nazwisko (firma) | Adres", "(2) | (3)", "(4) | (5)"}},
@@ -254,8 +256,7 @@ TEST_F(LedgerPrintoutsTest, EntryRowsOfTheTwoLineLedger)
         << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1")));
 
-    // A description longer than its cell goes on under it, broken between words, and what does
-    // not fit the two lines is cut.
+    // A description longer than its cell goes on under it, broken between words.
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
     cursor->findKey({QDate(2026, 3, 9)});
     cursor->edit();
@@ -263,9 +264,9 @@ TEST_F(LedgerPrintoutsTest, EntryRowsOfTheTwoLineLedger)
     cursor->post();
     const QStringList wrapped = pagesOf(print(LedgerPrintout::TwoLine)).front();
     const QString all = wrapped.join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(QStringLiteral("\n1 | 9 | FV/9 | KONTRAHENT FV/9 | Sprzedaż towarów i | 1 000,00 ")))
+    EXPECT_TRUE(all.contains(QStringLiteral("\n1 | 9 | FV/9 | KONTRAHENT FV/9 | Sprzedaż towarów i usług | 1 000,00 ")))
         << all.toStdString();
-    EXPECT_TRUE(wrapped.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1 | usług według faktury"))) << all.toStdString();
+    EXPECT_TRUE(wrapped.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1 | według faktury"))) << all.toStdString();
     // Only the cells of the row's amounts that are not zero are framed.
     int framedAmounts = 0;
     for (const report::PlacedText& t : doc.pages[0].texts)

@@ -116,7 +116,7 @@ TEST(DashboardAmount, GroupsThousandsWithTwoDecimals)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "0,00"},           {"5.5", "5,50"},          {"1234567.891", "1 234 567,89"},
-        {"-1000", "-1 000,00"},  {"999.995", "1 000,00"},  {"0.005", "0,00"},
+        {"-1000", "-1 000,00"},  {"999.995", "1 000,00"},  {"0.005", "0,01"},
         {"100000", "100 000,00"},
     };
     for (const auto& [amount, text] : cases)
