@@ -1,6 +1,7 @@
 #include "report/text_fit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -11,10 +12,10 @@ namespace {
 // The advance of a character in ems, in the regular and the bold face: DejaVu Sans's own widths,
 // rounded up to the widest letter of each class and a little more, for the whole pixels painting
 // sets the font's size in.
-double emWidth(QChar c, bool bold)
+double classWidth(QChar c, bool bold)
 {
     struct Class {
-        const char16_t* letters; // nullptr: by the letter's case
+        const char16_t* letters;
         double regular, bold;
     };
     static const Class classes[] = {
@@ -36,6 +37,20 @@ double emWidth(QChar c, bool bold)
     if (c.isUpper())
         return bold ? 0.86 : 0.80;
     return bold ? 0.725 : 0.645;
+}
+
+// The same, looked up in a table for the Latin letters, Polish ones among them, that make up
+// nearly every printed text.
+double emWidth(QChar c, bool bold)
+{
+    constexpr char16_t TableSize = 0x180;
+    static const auto table = [] {
+        std::array<std::array<double, 2>, TableSize> t{};
+        for (char16_t u = 0; u < TableSize; ++u)
+            t[u] = {classWidth(QChar(u), false), classWidth(QChar(u), true)};
+        return t;
+    }();
+    return c.unicode() < TableSize ? table[c.unicode()][bold ? 1 : 0] : classWidth(c, bold);
 }
 
 double emMm(const TextStyle& style) { return style.pointSize * 25.4 / 72.0; }
