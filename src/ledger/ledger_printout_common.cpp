@@ -1,6 +1,7 @@
 #include "ledger/ledger_printout_common.h"
 
 #include "shell/amount_format.h"
+#include "shell/company_data.h"
 #include "shell/program.h"
 
 #include <QDate>
@@ -51,7 +52,9 @@ QString companyLine(const store::Record& company)
     };
     const QString lokal = field("Lokal");
     const QString house = lokal.isEmpty() ? field("Dom") : field("Dom") + QLatin1Char('/') + lokal;
-    return joined({field("Nazwa"), joined({field("Kod"), field("Miejsce")}, QStringLiteral(" ")),
+    // A postal code never typed is stored as the empty mask.
+    const QString postalCode = company.text(QStringLiteral("Kod")) == shell::EmptyPostalCode ? QString() : field("Kod");
+    return joined({field("Nazwa"), joined({postalCode, field("Miejsce")}, QStringLiteral(" ")),
                    joined({field("Ulica"), house}, QStringLiteral(" "))},
                   QStringLiteral("; "));
 }

@@ -149,6 +149,37 @@ TEST_F(LedgerPrintoutsTest, PageHeaderNamesCompanyTitlePeriodAndPage)
     }
 }
 
+TEST_F(LedgerPrintoutsTest, TheCompanyLineLeavesOutWhatIsEmpty)
+{
+    struct Case {
+        const char* kod;
+        const char* miejsce;
+        const char* ulica;
+        const char* dom;
+        const char* lokal;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"90-001", "Łódź", "Piotrkowska", "12", "3", "ZAKŁAD; 90-001 ŁÓDŹ; PIOTRKOWSKA 12/3"},
+        {"", "", "", "", "", "ZAKŁAD"},
+        {"90-001", "Łódź", "Piotrkowska", "12", "", "ZAKŁAD; 90-001 ŁÓDŹ; PIOTRKOWSKA 12"},
+        {"", "Łódź", "", "", "", "ZAKŁAD; ŁÓDŹ"},
+        {"", "", "", "7", "", "ZAKŁAD; 7"},
+    };
+    for (const Case& c : cases) {
+        store::Record company = shell::readCompanyData(program);
+        company.setText(QStringLiteral("Nazwa"), QStringLiteral("Zakład"));
+        company.setText(QStringLiteral("Kod"), QString::fromUtf8(c.kod));
+        company.setText(QStringLiteral("Miejsce"), QString::fromUtf8(c.miejsce));
+        company.setText(QStringLiteral("Ulica"), QString::fromUtf8(c.ulica));
+        company.setText(QStringLiteral("Dom"), QString::fromUtf8(c.dom));
+        company.setText(QStringLiteral("Lokal"), QString::fromUtf8(c.lokal));
+        shell::saveCompanyData(program, company);
+        EXPECT_EQ(companyLine(shell::readCompanyData(program)), QString::fromUtf8(c.line)) << c.line;
+    }
+    EXPECT_EQ(pagesOf(print(LedgerPrintout::Short)).front().first(), QStringLiteral("ZAKŁAD; 7 | str. 1"));
+}
+
 TEST_F(LedgerPrintoutsTest, ColumnHeadersOfEachLayout)
 {
     entry(QDate(2026, 3, 5), QStringLiteral("FV/1"), sale("10"));
