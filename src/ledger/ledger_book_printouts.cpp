@@ -37,6 +37,9 @@ struct BookGeometry {
     bool twoLines = false;      // name over address, the description in a cell two lines high
     double footerPoints = 6.5;
     double footerLine = 4.5;
+    // The other half's text cells that can grow a row, measured but not printed, so that a left
+    // page and its right page hold rows of the same heights.
+    std::optional<Span> twinName, twinAddress, twinDescription, twinRemarks;
 };
 
 std::array<Span, PrintedColumnCount> amountSpans(double x, double w, double goodsWidth)
@@ -74,6 +77,12 @@ BookGeometry twoLineGeometry()
     return g;
 }
 
+// The columns of the two halves of the traditional ledger that hold texts.
+constexpr Span LeftName{48, 85};
+constexpr Span LeftAddress{133, 75};
+constexpr Span LeftDescription{208, 69};
+constexpr Span RightRemarks{245, 32};
+
 // The two halves share every height, so that a left page and its right page hold the same rows.
 BookGeometry halfGeometry()
 {
@@ -87,9 +96,10 @@ BookGeometry halfGeometry()
 BookGeometry leftGeometry()
 {
     BookGeometry g = halfGeometry();
-    g.name = Span{48, 85};
-    g.address = Span{133, 75};
-    g.description = Span{208, 69};
+    g.name = LeftName;
+    g.address = LeftAddress;
+    g.description = LeftDescription;
+    g.twinRemarks = RightRemarks;
     return g;
 }
 
@@ -98,8 +108,11 @@ BookGeometry rightGeometry()
     BookGeometry g = halfGeometry();
     g.amounts = true;
     g.amount = amountSpans(48, 19, 26);
-    g.remarks = {245, 32};
+    g.remarks = RightRemarks;
     g.amountHeaderPoints = 5.5;
+    g.twinName = LeftName;
+    g.twinAddress = LeftAddress;
+    g.twinDescription = LeftDescription;
     return g;
 }
 
@@ -199,6 +212,16 @@ private:
                 addAmountCell(b, amountName(i), g_.amount[i].rect(top, line), style);
             b.addText(QStringLiteral("remarks"), g_.remarks.rect(top, line), QString(), Align::Left, style);
         }
+        const auto unprinted = [&](const char* name, const Span& span) {
+            b.addText(QString::fromLatin1(name), span.rect(top, line), QString(), Align::Left, style).printed = false;
+        };
+        if (g_.twinName) {
+            unprinted("name", *g_.twinName);
+            unprinted("address", *g_.twinAddress);
+            unprinted("description", *g_.twinDescription);
+        }
+        if (g_.twinRemarks)
+            unprinted("remarks", *g_.twinRemarks);
         b.addRule(g_.rowHeight, 0, g_.width, 0.1);
         b.fill = [this](Band& band, const PrintState& state) { fillRow(band, state); };
         b.beforePrint = [this](Band&, const PrintState&) { addToPageSums(); };
@@ -214,17 +237,18 @@ private:
         const QDate booked = entry.date(QStringLiteral("DataKsieg"));
         b.text(QStringLiteral("day")).text = booked.isValid() ? QString::number(booked.day()) : QString();
         b.text(QStringLiteral("document")).text = field("NUMER_DOK");
-        if (g_.name) {
+        if (g_.name || g_.twinName) {
             b.text(QStringLiteral("name")).text = field("NAZWA");
             b.text(QStringLiteral("address")).text = field("ADRES");
             b.text(QStringLiteral("description")).text = field("TRESC");
         }
+        if (g_.amounts || g_.twinRemarks)
+            b.text(QStringLiteral("remarks")).text = field("UWAGI");
         if (!g_.amounts)
             return;
         const PrintedColumns columns = printedColumns(ledgerAmountsOf(entry));
         for (size_t i = 0; i < PrintedColumnCount; ++i)
             setRowAmount(b.text(amountName(i)), columns[i]);
-        b.text(QStringLiteral("remarks")).text = field("UWAGI");
     }
 
     void addToPageSums()

@@ -40,6 +40,10 @@ struct TextItem {
     bool framed = false;
     bool visible = true;
     Fit fit = Fit::Wrap;
+    // false: the text takes its room and can grow its band, but prints nothing (it keeps the
+    // rows of two printouts that belong together, such as the ledger's left and right pages,
+    // the same height).
+    bool printed = true;
 };
 
 // The height of one printed line of text in that style, in millimetres.

@@ -80,6 +80,8 @@ FittedBand fitBand(const Band& band)
     }
     for (const Grown& g : texts) {
         const TextItem& t = *g.item;
+        if (!t.printed)
+            continue;
         const QRectF cell = t.rect.translated(0, g.shift).adjusted(0, 0, 0, g.extra);
         if (t.framed)
             out.frames.push_back(PlacedFrame{cell, 0.2});

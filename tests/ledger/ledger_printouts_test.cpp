@@ -469,8 +469,41 @@ TEST_F(LedgerPrintoutsTest, LeftAndRightPagesHoldTheSameEntries)
 {
     for (int i = 1; i <= 75; ++i)
         entry(QDate(2026, 3, 1 + i % 28), QStringLiteral("D/%1").arg(i), sale("1"));
-    const std::vector<QStringList> left = pagesOf(print(LedgerPrintout::LeftPages));
-    const std::vector<QStringList> right = pagesOf(print(LedgerPrintout::RightPages));
+    // Rows that grow on one half only: a name of the widest letters on the left, long remarks on
+    // the right.
+    auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
+    int row = 0;
+    for (cursor->first(); !cursor->eof(); cursor->next(), ++row) {
+        if (row % 7 != 3 && row % 5 != 1)
+            continue;
+        cursor->edit();
+        if (row % 7 == 3)
+            cursor->buffer().setText(QStringLiteral("NAZWA"), QStringLiteral("WWWWWWWWW ").repeated(6));
+        if (row % 5 == 1)
+            cursor->buffer().setText(QStringLiteral("UWAGI"), QStringLiteral("ZAPŁACONO GOTÓWKĄ W KASIE, DOWÓD KP/7"));
+        cursor->post();
+    }
+    const report::Document leftDoc = print(LedgerPrintout::LeftPages);
+    const report::Document rightDoc = print(LedgerPrintout::RightPages);
+    // Every row stands at the same height on both halves.
+    ASSERT_EQ(leftDoc.pageCount(), rightDoc.pageCount());
+    for (int p = 0; p < leftDoc.pageCount(); ++p) {
+        const auto rowTops = [](const report::Page& page) {
+            std::vector<double> tops;
+            for (const report::PlacedText& t : page.texts)
+                if (t.text.startsWith(QStringLiteral("D/")))
+                    tops.push_back(t.rect.top());
+            return tops;
+        };
+        EXPECT_EQ(rowTops(leftDoc.pages[static_cast<size_t>(p)]), rowTops(rightDoc.pages[static_cast<size_t>(p)]))
+            << "page " << p + 1;
+    }
+    EXPECT_TRUE(report::textForm(leftDoc).contains(QStringLiteral("\nWWWWWWWWW")));
+    EXPECT_FALSE(report::textForm(rightDoc).contains(QStringLiteral("WWWWWWWWW")));
+    EXPECT_TRUE(report::textForm(rightDoc).contains(QStringLiteral("KP/7")));
+    EXPECT_FALSE(report::textForm(leftDoc).contains(QStringLiteral("KP/7")));
+    const std::vector<QStringList> left = pagesOf(leftDoc);
+    const std::vector<QStringList> right = pagesOf(rightDoc);
     ASSERT_EQ(left.size(), right.size());
     ASSERT_GT(left.size(), 1u);
     const auto numbers = [](const QStringList& page) {

@@ -108,6 +108,22 @@ TEST(BandFit, ALineMoreMovesDownWhatLiesUnderItAndTheFoot)
     EXPECT_DOUBLE_EQ(f.frames[1].rect.height(), line);
 }
 
+TEST(BandFit, ATextThatIsNotPrintedStillGrowsItsBand)
+{
+    Band b(4);
+    b.addText(QStringLiteral("shown"), QRectF(0, 0.5, 40, lineHeightMm(Row)), QStringLiteral("widoczny"), Align::Left, Row);
+    b.addText(QStringLiteral("twin"), QRectF(0, 0.5, 10, lineHeightMm(Row)), QStringLiteral("tekst drugiej połowy księgi"),
+              Align::Left, Row, true)
+        .printed = false;
+    b.addRule(4, 0, 40);
+    const FittedBand f = fitBand(b);
+    ASSERT_EQ(f.texts.size(), 1u);
+    EXPECT_EQ(f.texts[0].text, QStringLiteral("widoczny"));
+    EXPECT_TRUE(f.frames.empty());
+    EXPECT_GT(f.height, 4);
+    EXPECT_DOUBLE_EQ(f.lines[0].from.y(), f.height);
+}
+
 TEST(BandFit, ABandWhoseTextsFitIsPlacedAsMade)
 {
     Band b(5);
