@@ -30,12 +30,12 @@ namespace shell {
 class Program;
 }
 
-namespace shell::ui {
+namespace mainwindow {
 
 class TFoFirmaParam : public QDialog {
     Q_OBJECT
 public:
-    explicit TFoFirmaParam(Program& program, QWidget* parent = nullptr);
+    explicit TFoFirmaParam(shell::Program& program, QWidget* parent = nullptr);
     ~TFoFirmaParam() override;
 
     // The edit box of a text field of `firma` ("Nazwa", "Telefon", "KodProw", …); nullptr for a
@@ -98,11 +98,11 @@ private:
     void showTaxOffice(QPushButton* button, const QString& postalCode);
     void storeControls(store::Record& record) const;
 
-    Program& program_;
+    shell::Program& program_;
     store::Record loaded_;
     QHash<QString, QLineEdit*> edits_; // by field name, lower case
     QString taxOfficeCode_, taxOfficeCodeProw_, organ_, register_;
     bool loading_ = false;
 };
 
-} // namespace shell::ui
+} // namespace mainwindow

@@ -1,4 +1,4 @@
-#include "shell/ui/fo_firma_param.h"
+#include "mainwindow/fo_firma_param.h"
 
 #include "catalogues/registration_bodies.h"
 #include "catalogues/tax_offices.h"
@@ -24,7 +24,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace shell::ui {
+namespace mainwindow {
+
+using shell::Program;
+using shell::ProgramState;
+using shell::ui::messages;
 
 namespace {
 
@@ -94,8 +98,8 @@ QLineEdit* TFoFirmaParam::addEdit(const QString& field, const QString& control, 
         e->setInputMask(PostalMask);
     } else {
         e->setMaxLength(maxLength);
-        if (isCapitalsCompanyField(field))
-            e->setValidator(new UpperCaseValidator(e));
+        if (shell::isCapitalsCompanyField(field))
+            e->setValidator(new shell::ui::UpperCaseValidator(e));
     }
     connect(e, &QLineEdit::textEdited, this, &TFoFirmaParam::changed);
     edits_.insert(field.toLower(), e);
@@ -143,7 +147,7 @@ void TFoFirmaParam::build()
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->lineEdit()->setMaxLength(20);
-        box->lineEdit()->setValidator(new UpperCaseValidator(box));
+        box->lineEdit()->setValidator(new shell::ui::UpperCaseValidator(box));
         connect(box->lineEdit(), &QLineEdit::textEdited, this, &TFoFirmaParam::changed);
         connect(box, &QComboBox::activated, this, &TFoFirmaParam::changed);
         return box;
@@ -286,7 +290,7 @@ void TFoFirmaParam::Load()
         box->addItems(program_.lists().VoivodeshipList);
     }
     try {
-        loaded_ = readCompanyData(program_);
+        loaded_ = shell::readCompanyData(program_);
     } catch (const store::StoreError& e) {
         messages().error(this, QStringLiteral("Błąd"), e.message());
         loaded_ = store::Record();
@@ -443,7 +447,7 @@ void TFoFirmaParam::ButZapiszClick()
     store::Record record = loaded_;
     storeControls(record);
     try {
-        loaded_ = saveCompanyData(program_, record);
+        loaded_ = shell::saveCompanyData(program_, record);
     } catch (const store::StoreError& e) {
         messages().error(this, QStringLiteral("Błąd"), e.message());
         return;
@@ -463,4 +467,4 @@ void TFoFirmaParam::done(int result)
     emit closed();
 }
 
-} // namespace shell::ui
+} // namespace mainwindow

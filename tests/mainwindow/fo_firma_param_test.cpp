@@ -2,10 +2,10 @@
 
 #include "catalogues/registration_bodies.h"
 #include "catalogues/tax_offices.h"
+#include "mainwindow/fo_firma_param.h"
 #include "shell/company_catalogue.h"
 #include "shell/company_data.h"
 #include "shell/program.h"
-#include "shell/ui/fo_firma_param.h"
 #include "support/message_recorder.h"
 #include "support/test_folder.h"
 #include "support/window_driving.h"
@@ -21,7 +21,7 @@
 
 #include <memory>
 
-using shell::ui::TFoFirmaParam;
+using mainwindow::TFoFirmaParam;
 
 namespace {
 
