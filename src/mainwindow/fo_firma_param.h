@@ -92,7 +92,7 @@ protected:
 
 private:
     void build();
-    QLineEdit* addEdit(const QString& field, const QString& control, int maxLength);
+    QLineEdit* addEdit(const QString& field, const QString& control); // its length as the company data takes it
     void focusPage();
     void changed();
     void showTaxOffice(QPushButton* button, const QString& postalCode);
