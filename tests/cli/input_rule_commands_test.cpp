@@ -46,6 +46,8 @@ TEST_F(CliInputRules, ValuesTheWindowsWouldNotLetThroughAreRefusedNamingTheField
         {"company set", R"({"Fax": "123456789012345"})", "Fax"},
         {"company set", R"({"NazwaSkrot": "0123456789012345678901234567890123456789012345678901234567890"})", "NazwaSkrot"},
         {"company set", R"({"LpKsiegi": 1000000})", "LpKsiegi"},
+        {"company set", R"({"USkod": "26-600"})", "USkod"},
+        {"company set", R"({"Organ": "SĄD", "Rejestr": "KRS"})", "Organ"},
         {"offices add", R"({"MIEJSC_US": "Radom", "KOD_POCZT": "1234"})", "KOD_POCZT"},
         {"offices add", R"({"MIEJSC_US": "Radom", "KOD_POCZT": "26-600", "NR_DOMU": "123456"})", "NR_DOMU"},
         {"events add", R"({"Konto": "KOD-ZA-DLUGI", "TRESC": "x"})", "Konto"},
@@ -76,9 +78,13 @@ TEST_F(CliInputRules, ValuesTheWindowsWouldNotLetThroughAreRefusedNamingTheField
                                       QStringLiteral(R"({"NAZOD": "A", "DNIPLAT": 999, "Kod_poczt": " 90-001 "})"));
     EXPECT_EQ(contractor.value(QStringLiteral("DNIPLAT")).toInt(), 999);
     EXPECT_EQ(str(contractor, "Kod_poczt"), QStringLiteral("90-001"));
+    ok({QStringLiteral("offices"), QStringLiteral("add")}, QStringLiteral(R"({"MIEJSC_US": "Radom", "KOD_POCZT": "26-600"})"));
+    ok({QStringLiteral("bodies"), QStringLiteral("add")}, QStringLiteral(R"({"Nazwa_Org": "Sąd", "Nazwa_Rej": "KRS"})"));
     const QJsonObject saved = ok({QStringLiteral("company"), QStringLiteral("set")},
                                  QStringLiteral(R"({"Telefon": "0123456789012345678901234", "Kod": "", "Ryczalt": false,
-                                                    "NIP": " 123-456-78-90 "})"));
+                                                    "NIP": " 123-456-78-90 ", "USkod": "26-600", "Organ": "SĄD",
+                                                    "Rejestr": "KRS"})"));
+    EXPECT_EQ(str(saved, "USkod"), QStringLiteral("26-600"));
     EXPECT_EQ(str(saved, "Telefon"), QStringLiteral("01234567890123456789"));
     EXPECT_EQ(str(saved, "NIP"), QStringLiteral("123-456-78-90"));
     EXPECT_EQ(str(saved, "Kod"), QStringLiteral("  -   "));
