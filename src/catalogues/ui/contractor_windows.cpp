@@ -154,7 +154,7 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
     ComboBox1->lineEdit()->setMaxLength(10);
     RxSpinEdit1 = new QSpinBox(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
-    RxSpinEdit1->setRange(0, 999);
+    RxSpinEdit1->setRange(0, LongestPaymentTerm);
     b->addRow(QStringLiteral("Bank"), Edit14);
     b->addRow(QStringLiteral("Konto"), Edit15);
     b->addRow(QStringLiteral("Typowy sposób zapłaty"), ComboBox1);
