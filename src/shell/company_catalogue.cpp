@@ -1,5 +1,6 @@
 #include "shell/company_catalogue.h"
 
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "shell/program_lists.h"
 #include "store/store_error.h"
@@ -102,18 +103,21 @@ int CompanyCatalogue::add(const QDateTime& now)
     cursor->post();
     const int numFir = cursor->record().integer(QStringLiteral("NumFir"));
 
-    store::fillCompanyFolder(program_.TemplateFolder(), folder);
+    store::fillCompanyFolder(program_.readyTemplateFolder(), folder);
     program_.pointCompanyAlias(folder);
     return numFir;
 }
 
 void CompanyCatalogue::modify(int numFir, const QString& symbol, const QString& description)
 {
+    const QString code = capitalCode(symbol);
+    checkTypedLength(code, CompanySymbolWidth, QStringLiteral("Symbol"));
+    checkTypedLength(description, CompanyDescriptionWidth, QStringLiteral("Opis"));
     auto cursor = program_.tables().open(Alias::RORODIRO, QStringLiteral("ksiegi"));
     if (!locateNumber(*cursor, numFir))
         throw store::StoreError(QStringLiteral("W katalogu nie ma firmy numer %1.").arg(numFir));
     cursor->edit();
-    cursor->buffer().setText(QStringLiteral("Symbol"), symbol.toUpper());
+    cursor->buffer().setText(QStringLiteral("Symbol"), code);
     cursor->buffer().setText(QStringLiteral("Opis"), description);
     cursor->post();
 }
@@ -125,16 +129,13 @@ bool CompanyCatalogue::remove(int numFir, const std::function<bool(const QString
     if (program_.state().SessionCompanyFolders.contains(folderName))
         throw CatalogueRefusal(CatalogueRefusal::Kind::Information, QStringLiteral("UWAGA !!!"),
                                QStringLiteral("UWAGA !!! Tą firmę możesz usunąć po ponownym uruchomieniu programu."));
+    // A record whose folder name is empty, leads elsewhere or is a link is refused before the
+    // question: deleting must never reach the program folder or anything outside it.
+    const QString folder = program_.confinedCompanyFolder(folderName, true);
     if (!confirm(DeleteCompanyQuestion))
         return false;
 
-    const QString folder = program_.companyFolderPath(folderName);
-    // A record whose folder name is empty or leads elsewhere must never delete the program folder
-    // or anything outside it.
-    const bool ownFolder = !folderName.isEmpty() && !folderName.contains(QLatin1Char('/'))
-                           && !folderName.contains(QLatin1Char('\\')) && folderName != QLatin1String(".")
-                           && folderName != QLatin1String("..");
-    if (ownFolder && QFileInfo(folder).isDir()) {
+    if (QFileInfo(folder).isDir()) {
         if (program_.state().CompanyOpen)
             program_.closeCompany();
         if (QDir(program_.tables().aliasPath(Alias::RORODIROFIRMA)) == QDir(folder))

@@ -1,6 +1,7 @@
 // The company catalogue: numbering, folders, deleting with its rules, choosing and leaving.
 
 #include "shell/company_catalogue.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 #include "support/qt_printers.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -87,13 +89,16 @@ TEST_F(CompanyCatalogueTest, NewSymbolNumberFollowsTheLargestNumberPresent)
     EXPECT_EQ(catalogue2.find(next)->text(QStringLiteral("Symbol")), QStringLiteral("FIRMA3"));
 }
 
-TEST_F(CompanyCatalogueTest, ModifyUpperCasesAndCuts)
+TEST_F(CompanyCatalogueTest, ModifyUpperCasesAndRefusesWhatTheBoxesDoNotTake)
 {
     const int n = catalogue.add();
-    catalogue.modify(n, QStringLiteral("zakład łódź-bałuty"), QString(50, QLatin1Char('x')));
+    catalogue.modify(n, QStringLiteral(" zakład łódź-bał "), QString(40, QLatin1Char('x')));
     const store::Record r = *catalogue.find(n);
     EXPECT_EQ(r.text(QStringLiteral("Symbol")), QStringLiteral("ZAKŁAD ŁÓDŹ-BAŁ"));
     EXPECT_EQ(r.text(QStringLiteral("Opis")), QString(40, QLatin1Char('x')));
+    EXPECT_THROW(catalogue.modify(n, QStringLiteral("zakład łódź-bałuty"), QString()), shell::InputRefusal);
+    EXPECT_THROW(catalogue.modify(n, QStringLiteral("A"), QString(41, QLatin1Char('x'))), shell::InputRefusal);
+    EXPECT_EQ(catalogue.find(n)->text(QStringLiteral("Symbol")), QStringLiteral("ZAKŁAD ŁÓDŹ-BAŁ"));
     const auto found = catalogue.findBySymbol(QStringLiteral("ZAKŁAD ŁÓDŹ-BAŁ"));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->integer(QStringLiteral("NumFir")), n);
@@ -201,15 +206,56 @@ TEST_F(CompanyCatalogueTest, ARecordWithoutItsFolderIsDeletedAndNeverTouchesTheP
     EXPECT_TRUE(catalogue.remove(gone, yes));
     EXPECT_TRUE(catalogue.isEmpty());
 
-    // A damaged record naming no folder must not empty the program folder.
-    const int damaged = catalogue.add();
-    {
+}
+
+TEST_F(CompanyCatalogueTest, AFolderOutsideTheProgramFolderIsNeitherOpenedNorDeleted)
+{
+    // Beside the program folder: a folder with a file that must survive, and a link to it.
+    TestFolder outside;
+    QFile keep(outside.file(QStringLiteral("dane.db")));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("not a company");
+    keep.close();
+    ASSERT_TRUE(QFile::link(outside.path(), folder.file(QStringLiteral("LINK"))));
+    const QString relativeOutside = QStringLiteral("../") + QFileInfo(outside.path()).fileName();
+
+    const int n = catalogue.add();
+    const auto setFolder = [&](const QString& name) {
         auto ksiegi = program.tables().open(store::Alias::RORODIRO, QStringLiteral("ksiegi"));
+        while (!ksiegi->eof() && ksiegi->record().integer(QStringLiteral("NumFir")) != n)
+            ksiegi->next();
+        ASSERT_FALSE(ksiegi->eof());
         ksiegi->edit();
-        ksiegi->buffer().setText(QStringLiteral("Folder"), QString());
+        ksiegi->buffer().setText(QStringLiteral("Folder"), name);
         ksiegi->post();
+    };
+    for (const QString& name : {QString(), QStringLiteral("."), QStringLiteral(".."), relativeOutside,
+                                outside.path(), QStringLiteral("a\\b"), QStringLiteral("LINK")}) {
+        SCOPED_TRACE(name.toStdString());
+        setFolder(name);
+        try {
+            catalogue.choose(n);
+            FAIL() << "opened";
+        } catch (const store::StoreError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Folder firmy"))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(program.state().CompanyOpen);
+        bool asked = false;
+        EXPECT_THROW(catalogue.remove(n, [&](const QString&) { return asked = true; }), store::StoreError);
+        EXPECT_FALSE(asked);
+        EXPECT_TRUE(catalogue.find(n).has_value());
     }
-    EXPECT_TRUE(catalogue.remove(damaged, yes));
+    // Nothing was created, changed or deleted outside, nor in the program folder.
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{QStringLiteral("dane.db")});
+    ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keep.readAll(), QByteArray("not a company"));
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("ogolne.db"))));
     EXPECT_TRUE(QFile::exists(program.TemplateFolder() + QStringLiteral("/dane.db")));
+
+    // A link that stays inside the program folder opens (it is only never deleted through).
+    const QString real = catalogue.find(catalogue.add())->text(QStringLiteral("Folder"));
+    ASSERT_TRUE(QFile::link(folder.file(real), folder.file(QStringLiteral("INNER"))));
+    setFolder(QStringLiteral("INNER"));
+    catalogue.choose(n);
+    EXPECT_TRUE(program.state().CompanyOpen);
 }

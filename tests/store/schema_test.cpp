@@ -7,6 +7,7 @@
 #include "store/store_error.h"
 #include "store/table_store.h"
 #include "store/template_folder.h"
+#include "store/unit_of_work.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +66,7 @@ TEST_F(SchemaTest, EveryCompanyTableAndIndexExists)
                 const store::FieldDef& field = table->field(index.fieldList()[i]);
                 const bool text = field.type == store::FieldType::String;
                 EXPECT_EQ(columns[i], field.name + QLatin1Char('/')
-                                          + (index.isCaseInsensitive() && text ? "PL_CI" : "BINARY"))
+                                          + (!text ? "BINARY" : index.isCaseInsensitive() ? "PL_CI" : "PL_CS"))
                     << name.toStdString();
             }
         }
@@ -120,6 +121,30 @@ TEST_F(SchemaTest, CompletionAddsMissingTablesAndFieldsAndKeepsData)
     EXPECT_EQ(oper.record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("kept"));
     // The months are not seeded a second time.
     EXPECT_EQ(Cursor(db, QStringLiteral("suma_mc")).recordCount(), 12);
+}
+
+TEST_F(SchemaTest, CompletionRebuildsAnIndexOfTextKeysMadeInByteOrder)
+{
+    for (const char* symbol : {"ZAM", "MAL", "ŁÓD", "LUB", "ŚWI", "SOP"}) {
+        Cursor registers(db, QStringLiteral("kat_rej"));
+        registers.append();
+        registers.buffer().setText(QStringLiteral("Strona"), QStringLiteral("S"));
+        registers.buffer().setText(QStringLiteral("SYMB_REJ"), QString::fromUtf8(symbol));
+        registers.post();
+    }
+    // As an older program made the primary index: in the bytes' order.
+    db->exec(QStringLiteral("DROP INDEX kat_rej_pk"));
+    db->exec(QStringLiteral("CREATE UNIQUE INDEX kat_rej_pk ON kat_rej (\"Strona\", \"SYMB_REJ\")"));
+    db->exec(QStringLiteral("PRAGMA user_version = 1"));
+    ASSERT_EQ(indexColumns(*db, QStringLiteral("kat_rej_pk")), QStringList({"Strona/BINARY", "SYMB_REJ/BINARY"}));
+
+    db->ensureSchema(store::Scope::Company);
+    EXPECT_EQ(indexColumns(*db, QStringLiteral("kat_rej_pk")), QStringList({"Strona/PL_CS", "SYMB_REJ/PL_CS"}));
+    EXPECT_EQ(db->storedSchemaVersion(), store::schemaVersion());
+    QStringList symbols;
+    for (Cursor registers(db, QStringLiteral("kat_rej")); !registers.eof(); registers.next())
+        symbols << registers.record().text(QStringLiteral("SYMB_REJ"));
+    EXPECT_EQ(symbols, QStringList({"LUB", "ŁÓD", "MAL", "SOP", "ŚWI", "ZAM"}));
 }
 
 TEST_F(SchemaTest, DatabaseOfANewerProgramIsRefused)
@@ -186,4 +211,32 @@ TEST(TableStoreAliases, ProgramTablesAndProtectedArchive)
     EXPECT_NO_THROW(tables.open(store::Alias::BAZYARCH, QStringLiteral("archiwum")));
     tables.removePassword(store::Session::Arch, tables.requiredPassword(QStringLiteral("archiwum")));
     EXPECT_THROW(tables.open(store::Alias::BAZYARCH, QStringLiteral("archiwum")), store::StoreError);
+}
+
+TEST(TemplateFolder, ACurrentFolderIsCheckedWithoutWritingSoAnotherProgramsWriteDoesNotStopIt)
+{
+    TestFolder folder;
+    const QString templ = folder.file(QStringLiteral("puste"));
+    store::ensureProgramDatabases(folder.path(), folder.file(QStringLiteral("archiwum")));
+    store::ensureTemplate(templ);
+    const QStringList files = {folder.file(QStringLiteral("ogolne.db")), folder.file(QStringLiteral("tab.db")),
+                               folder.file(QStringLiteral("archiwum/archiwum.db")), templ + QStringLiteral("/dane.db")};
+    // Another program holds the write lock of every file while this one starts.
+    std::vector<std::shared_ptr<store::Database>> others;
+    std::vector<std::unique_ptr<store::UnitOfWork>> writing;
+    for (const QString& file : files) {
+        others.push_back(store::Database::open(file, store::Database::Mode::OpenExisting));
+        writing.push_back(std::make_unique<store::UnitOfWork>(*others.back()));
+    }
+    EXPECT_NO_THROW(store::ensureProgramDatabases(folder.path(), folder.file(QStringLiteral("archiwum"))));
+    EXPECT_NO_THROW(store::ensureTemplate(templ));
+    writing.clear();
+
+    // A file that lacks an index is completed (under the write lock, since it writes).
+    auto db = store::Database::open(templ + QStringLiteral("/dane.db"), store::Database::Mode::OpenExisting);
+    EXPECT_TRUE(db->schemaIsCurrent(store::Scope::Company));
+    db->exec(QStringLiteral("DROP INDEX oper_ixNrDok"));
+    EXPECT_FALSE(db->schemaIsCurrent(store::Scope::Company));
+    db->ensureSchema(store::Scope::Company);
+    EXPECT_TRUE(db->schemaIsCurrent(store::Scope::Company));
 }

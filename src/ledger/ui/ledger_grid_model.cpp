@@ -2,6 +2,7 @@
 
 #include "shell/dashboard.h"
 #include "store/cursor.h"
+#include "store/database.h"
 #include "store/store_error.h"
 
 namespace ledger::ui {
@@ -83,7 +84,8 @@ void LedgerGridModel::reload()
     rows_.clear();
     exhausted_ = cursor_ == nullptr;
     if (cursor_) {
-        readStamp_ = cursor_->database().changeStamp();
+        cursor_->database().noteChangesByOthers();
+        readGeneration_ = cursor_->database().generation();
         cursor_->first();
         exhausted_ = cursor_->eof();
         if (!exhausted_) {
@@ -94,9 +96,12 @@ void LedgerGridModel::reload()
     endResetModel();
 }
 
-bool LedgerGridModel::isStale() const
+bool LedgerGridModel::isStale()
 {
-    return cursor_ && cursor_->database().changeStamp() != readStamp_;
+    if (!cursor_)
+        return false;
+    cursor_->database().noteChangesByOthers();
+    return cursor_->database().generation() != readGeneration_;
 }
 
 // Reads up to a page of entries after the last one read. The cursor stands on the last row read
