@@ -4,6 +4,7 @@
 #include "ledger/numbered_record_writes.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
+#include "shell/typed_date.h"
 
 namespace ledger {
 
@@ -85,7 +86,7 @@ QString deleteElsewhereMessage(const QString& origin)
 QString bookingDateOutsideYearMessage(const QDate& date, int workingYear)
 {
     return QStringLiteral("Data księgowania %1 nie leży w roku ewidencyjnym %2")
-        .arg(date.toString(Qt::ISODate))
+        .arg(shell::DateText(date))
         .arg(workingYear);
 }
 
