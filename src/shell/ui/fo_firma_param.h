@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +30,8 @@ class Program;
 }
 
 namespace shell::ui {
+
+class DateField;
 
 class TFoFirmaParam : public QDialog {
     Q_OBJECT
@@ -54,8 +55,8 @@ public:
     QLabel* LabelOpis;
     QComboBox* ParWoj;
     QComboBox* ParWojProw;
-    QDateEdit* ParDataRej;
-    QDateEdit* ParDataRozp;
+    DateField* ParDataRej;
+    DateField* ParDataRozp;
     QCheckBox* ParVAT;
     QCheckBox* ParSpolka;
     QCheckBox* ParRyczalt;
