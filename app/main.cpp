@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     std::unique_ptr<shell::Program> program;
     try {
         program = std::make_unique<shell::Program>(QDir::currentPath());
+        program->prepareProgramFolder();
     } catch (const store::StoreError& error) {
         splash.reset();
         shell::ui::messages().error(nullptr, QStringLiteral("Błąd"), error.message());

@@ -5,12 +5,25 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QIODevice>
+#include <QStringDecoder>
 
 namespace cli {
 
 QJsonObject readJsonObject(QTextStream& in)
 {
-    const QByteArray text = in.readAll().toUtf8();
+    // Standard input is read as bytes, so that text that is not UTF-8 is refused rather than
+    // stored with replacement characters.
+    QByteArray text;
+    if (in.device()) {
+        QStringDecoder decoder(QStringConverter::Utf8);
+        const QString decoded = decoder.decode(in.device()->readAll());
+        if (decoder.hasError())
+            throw UsageError(QStringLiteral("Standardowe wejście nie jest poprawnym tekstem UTF-8."));
+        text = decoded.toUtf8();
+    } else {
+        text = in.readAll().toUtf8();
+    }
     if (text.trimmed().isEmpty())
         throw UsageError(QStringLiteral("Na standardowym wejściu oczekiwano obiektu JSON, a wejście jest puste."));
     QJsonParseError error;

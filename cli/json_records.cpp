@@ -191,11 +191,16 @@ QVariant jsonToField(const FieldDef& field, const QJsonValue& value)
         return decoded.decoded;
     }
     }
+    QVariant converted;
     try {
-        return store::Record::convert(field, given);
+        converted = store::Record::convert(field, given);
     } catch (const store::StoreError&) {
         wrongValue(field, value, expectedOf(field.type));
     }
+    // An amount brought in is held to what may be typed, so the sums it goes into cannot overflow.
+    if (field.type == FieldType::Money && !converted.isNull() && !converted.value<Money>().withinInputLimit())
+        throw store::StoreError(Money::inputLimitMessage(field.name));
+    return converted;
 }
 
 void applyJson(const QJsonObject& object, store::Record& record)

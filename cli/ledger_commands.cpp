@@ -2,6 +2,7 @@
 // entry, each through the same operation as the ledger window.
 
 #include "commands.h"
+#include "company_unit.h"
 #include "contractor_completion.h"
 #include "errors.h"
 #include "json_io.h"
@@ -113,19 +114,21 @@ int add(CommandContext& context)
 int modify(CommandContext& context)
 {
     const int lp = entryNumber(context);
-    ledger::LedgerOperations operations(context.program);
-    const std::optional<store::Record> stored = operations.find(lp);
-    if (!stored)
-        throw Refusal(noEntryMessage(lp));
-    ledger::checkModifiable(*stored);
     const QJsonObject object = readJsonObject(context.in);
     allowOnlyFields(object, EditorFields, QStringLiteral("edytor zapisu księgi"));
-    store::Record entry = *stored;
-    applyJson(object, entry);
-    if (entry.date(QStringLiteral("DataKsieg")) != stored->date(QStringLiteral("DataKsieg")))
-        throw Refusal(QStringLiteral("Przy modyfikacji zapisu data księgowania nie zmienia się (%1).")
-                          .arg(stored->date(QStringLiteral("DataKsieg")).toString(Qt::ISODate)));
-    const store::Record changed = operations.modify(lp, ledger::ledgerEntryInputOf(entry));
+    const store::Record changed = inCompanyUnit(context, [&] {
+        ledger::LedgerOperations operations(context.program);
+        const std::optional<store::Record> stored = operations.find(lp);
+        if (!stored)
+            throw Refusal(noEntryMessage(lp));
+        ledger::checkModifiable(*stored);
+        store::Record entry = *stored;
+        applyJson(object, entry);
+        if (entry.date(QStringLiteral("DataKsieg")) != stored->date(QStringLiteral("DataKsieg")))
+            throw Refusal(QStringLiteral("Przy modyfikacji zapisu data księgowania nie zmienia się (%1).")
+                              .arg(stored->date(QStringLiteral("DataKsieg")).toString(Qt::ISODate)));
+        return operations.modify(lp, ledger::ledgerEntryInputOf(entry));
+    });
     writeJson(context.out, recordToJson(changed, ledger::LedgerCalculatedFields));
     return ExitSuccess;
 }

@@ -2,16 +2,18 @@
 
 #include "commands.h"
 #include "errors.h"
+#include "shell/program.h"
 
 namespace cli {
 
 namespace {
 
-// "init": starting the program on the folder creates or completes its databases and the template;
-// the dispatcher has done that before the handler runs.
+// "init": creates or completes the program folder's databases and the template ("Param.par" is
+// made when the program starts on the folder).
 int init(CommandContext& context)
 {
     context.args.expectEnd();
+    context.program.prepareProgramFolder();
     return ExitSuccess;
 }
 

@@ -2,6 +2,7 @@
 // delete of a document, each through the same operation as the register windows.
 
 #include "commands.h"
+#include "company_unit.h"
 #include "contractor_completion.h"
 #include "errors.h"
 #include "json_io.h"
@@ -188,28 +189,31 @@ int salesAdd(CommandContext& context)
 int salesModify(CommandContext& context)
 {
     const int lp = documentNumber(context);
-    SalesRegister sales(context.program);
-    const std::optional<store::Record> stored = sales.find(lp);
-    if (!stored)
-        throw Refusal(noDocumentMessage(QStringLiteral("sprzedaży"), lp));
-    checkDocumentModifiable(*stored);
     const QJsonObject object = readJsonObject(context.in);
     allowOnlyFields(object, SalesFields, SalesEditor);
-    store::Record document = *stored;
-    applyJson(object, document);
-    if (namesField(object, QStringLiteral("KONTO")))
-        completeEvent(context.program, object, document, salesColumnForEvent);
-    // As in the editor, a contractor is looked up when its NIP or symbol is typed anew.
-    if (namesField(object, QStringLiteral("RODB")) || namesField(object, QStringLiteral("SODB")))
-        completeContractor(context.program, object, document, ContractorFlags::Take);
+    const store::Record changed = inCompanyUnit(context, [&] {
+        SalesRegister sales(context.program);
+        const std::optional<store::Record> stored = sales.find(lp);
+        if (!stored)
+            throw Refusal(noDocumentMessage(QStringLiteral("sprzedaży"), lp));
+        checkDocumentModifiable(*stored);
+        store::Record document = *stored;
+        applyJson(object, document);
+        if (namesField(object, QStringLiteral("KONTO")))
+            completeEvent(context.program, object, document, salesColumnForEvent);
+        // As in the editor, a contractor is looked up when its NIP or symbol is typed anew.
+        if (namesField(object, QStringLiteral("RODB")) || namesField(object, QStringLiteral("SODB")))
+            completeContractor(context.program, object, document, ContractorFlags::Take);
 
-    SalesDocumentInput input = salesInputOf(document);
-    input.day = changedDay(stored->date(QStringLiteral("DataWyst")), document.date(QStringLiteral("DataWyst")),
-                           QStringLiteral("DataWyst"));
-    input.KolNie = salesInputOf(*stored).KolNie;
-    proposeVat(context.program, object, input.amounts);
-    splitSalesAsTheEditor(object, input);
-    writeJson(context.out, recordToJson(sales.modify(lp, input), RegisterCalculatedFields));
+        SalesDocumentInput input = salesInputOf(document);
+        input.day = changedDay(stored->date(QStringLiteral("DataWyst")), document.date(QStringLiteral("DataWyst")),
+                               QStringLiteral("DataWyst"));
+        input.KolNie = salesInputOf(*stored).KolNie;
+        proposeVat(context.program, object, input.amounts);
+        splitSalesAsTheEditor(object, input);
+        return sales.modify(lp, input);
+    });
+    writeJson(context.out, recordToJson(changed, RegisterCalculatedFields));
     return ExitSuccess;
 }
 
@@ -276,29 +280,32 @@ int purchasesAdd(CommandContext& context)
 int purchasesModify(CommandContext& context)
 {
     const int lp = documentNumber(context);
-    PurchaseRegister purchases(context.program);
-    const std::optional<store::Record> stored = purchases.find(lp);
-    if (!stored)
-        throw Refusal(noDocumentMessage(QStringLiteral("zakupów"), lp));
-    checkDocumentModifiable(*stored);
     const QJsonObject object = readJsonObject(context.in);
     allowOnlyFields(object, PurchaseFields, PurchaseEditor);
-    store::Record document = *stored;
-    document.setInteger(QStringLiteral("DoKol"), PurchaseDocumentInput().DoKol);
-    applyJson(object, document);
-    if (namesField(object, QStringLiteral("KONTO")))
-        completeEvent(context.program, object, document, purchaseColumnForEvent);
-    // As in the editor, a contractor is looked up when its NIP or symbol is typed anew.
-    if (namesField(object, QStringLiteral("RODB")) || namesField(object, QStringLiteral("SODB")))
-        completeContractor(context.program, object, document, ContractorFlags::Take);
+    const store::Record changed = inCompanyUnit(context, [&] {
+        PurchaseRegister purchases(context.program);
+        const std::optional<store::Record> stored = purchases.find(lp);
+        if (!stored)
+            throw Refusal(noDocumentMessage(QStringLiteral("zakupów"), lp));
+        checkDocumentModifiable(*stored);
+        store::Record document = *stored;
+        document.setInteger(QStringLiteral("DoKol"), PurchaseDocumentInput().DoKol);
+        applyJson(object, document);
+        if (namesField(object, QStringLiteral("KONTO")))
+            completeEvent(context.program, object, document, purchaseColumnForEvent);
+        // As in the editor, a contractor is looked up when its NIP or symbol is typed anew.
+        if (namesField(object, QStringLiteral("RODB")) || namesField(object, QStringLiteral("SODB")))
+            completeContractor(context.program, object, document, ContractorFlags::Take);
 
-    PurchaseDocumentInput input = purchaseInputOf(document, document.integer(QStringLiteral("DoKol")));
-    input.day = changedDay(stored->date(QStringLiteral("DataKsieg")), document.date(QStringLiteral("DataKsieg")),
-                           QStringLiteral("DataKsieg"));
-    input.KolNie = stored->money(QStringLiteral("NieKsieg"));
-    proposeVat(context.program, object, input.amounts);
-    splitPurchaseAsTheEditor(object, input);
-    writeJson(context.out, recordToJson(purchases.modify(lp, input), RegisterCalculatedFields));
+        PurchaseDocumentInput input = purchaseInputOf(document, document.integer(QStringLiteral("DoKol")));
+        input.day = changedDay(stored->date(QStringLiteral("DataKsieg")), document.date(QStringLiteral("DataKsieg")),
+                               QStringLiteral("DataKsieg"));
+        input.KolNie = stored->money(QStringLiteral("NieKsieg"));
+        proposeVat(context.program, object, input.amounts);
+        splitPurchaseAsTheEditor(object, input);
+        return purchases.modify(lp, input);
+    });
+    writeJson(context.out, recordToJson(changed, RegisterCalculatedFields));
     return ExitSuccess;
 }
 

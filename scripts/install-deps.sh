@@ -15,8 +15,8 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libvulkan-dev
     # the offscreen platform for window tests and Qt's own Polish texts ("Tak", "Nie", "Anuluj")
     qt6-qpa-plugins qt6-translations-l10n
-    # storage, Polish collation and code page 1250, ZIP backups
-    libsqlite3-dev libicu-dev libzip-dev
+    # storage, Polish collation and code page 1250, ZIP backups, the start password's slow hash
+    libsqlite3-dev libicu-dev libzip-dev libsodium-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev
     # Polish letters in PDF printouts; pdftotext for printout tests

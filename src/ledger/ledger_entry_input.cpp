@@ -77,6 +77,9 @@ void checkLedgerEntryInput(const LedgerEntryInput& input)
 {
     checkColumn(input.DoKol);
     checkStockTaking(input.KONTO, input.amounts);
+    for (int column : {7, 8, 10, 11, 12, 13, 14, 16})
+        input.amounts.column(column)->checkInputLimit(ledgerColumnField(column));
+    input.ZAPLAT_WAR.checkInputLimit(QStringLiteral("ZAPLAT_WAR"));
 }
 
 } // namespace ledger

@@ -154,16 +154,20 @@ store::Record LedgerOperations::insert(int month, const LedgerEntryInput& input)
 store::Record LedgerOperations::modify(int lp, const LedgerEntryInput& input)
 {
     auto cursor = openLedger(program_);
-    const store::Record old = recordNumbered(*cursor, lp, noEntryMessage(lp));
-    checkModifiable(old);
+    // Refused before anything is locked; checked again on the entry as stored when it is written.
+    checkModifiable(recordNumbered(*cursor, lp, noEntryMessage(lp)));
     checkLedgerEntryInput(input);
-    const QDate booked = old.date(QStringLiteral("DataKsieg"));
-    const LedgerEntryValues values = valuesFor(input, booked);
 
+    LedgerEntryValues values;
     return rewriteCounted(
-        program_, *cursor, lp, old, noEntryMessage(lp), typedEntry(input, values),
-        [&](const store::Record& entry) { count(program_, entry, booked, false); },
-        [&](const store::Record& stored) { count(program_, stored, booked, true); });
+        program_, *cursor, lp, noEntryMessage(lp),
+        [&](const store::Record& stored) {
+            checkModifiable(stored);
+            values = valuesFor(input, stored.date(QStringLiteral("DataKsieg")));
+            return typedEntry(input, values);
+        },
+        [&](const store::Record& entry) { count(program_, entry, values.DataKsieg, false); },
+        [&](const store::Record& stored) { count(program_, stored, values.DataKsieg, true); });
 }
 
 bool LedgerOperations::remove(int lp, const std::function<bool(const QString&)>& confirm)
@@ -176,8 +180,11 @@ bool LedgerOperations::remove(int lp, const std::function<bool(const QString&)>&
     if (!confirm(DeleteEntryQuestion))
         return false;
 
-    removeCounted(program_, *cursor, lp, *old, noEntryMessage(lp), [&](const store::Record& entry) {
-        count(program_, entry, entry.date(QStringLiteral("DataKsieg")), false);
+    removeCounted(program_, *cursor, lp, noEntryMessage(lp), checkDeletable, [&](const store::Record& entry) {
+        // A register's entry was never counted by the ledger: its register counted each of its
+        // documents in the statistics and the month's count, and its amounts are zero by now.
+        if (isTypedEntry(entry))
+            count(program_, entry, entry.date(QStringLiteral("DataKsieg")), false);
     });
     return true;
 }

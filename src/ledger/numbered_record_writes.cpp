@@ -41,28 +41,32 @@ store::Record appendCounted(shell::Program& program, store::Cursor& cursor, cons
     });
 }
 
-store::Record rewriteCounted(shell::Program& program, store::Cursor& cursor, int lp, const store::Record& old,
-                             const QString& missing, const RecordFill& fill, const RecordCount& countOut,
+store::Record rewriteCounted(shell::Program& program, store::Cursor& cursor, int lp, const QString& missing,
+                             const RecordRewrite& rewrite, const RecordCount& countOut,
                              const RecordCount& countIn)
 {
     return shell::runAsOneUnit(program, cursor.database(), [&] {
-        countOut(old);
+        const store::Record stored = recordNumbered(cursor, lp, missing);
+        const RecordFill fill = rewrite(stored);
+        countOut(stored);
         if (!locateNumber(cursor, lp))
             throw store::StoreError(missing);
         cursor.edit();
         fill(cursor.buffer());
         cursor.post();
-        const store::Record stored = cursor.record();
-        countIn(stored);
-        return stored;
+        const store::Record written = cursor.record();
+        countIn(written);
+        return written;
     });
 }
 
-void removeCounted(shell::Program& program, store::Cursor& cursor, int lp, const store::Record& old,
-                   const QString& missing, const RecordCount& countOut)
+void removeCounted(shell::Program& program, store::Cursor& cursor, int lp, const QString& missing,
+                   const RecordCheck& check, const RecordCount& countOut)
 {
     shell::runAsOneUnit(program, cursor.database(), [&] {
-        countOut(old);
+        const store::Record stored = recordNumbered(cursor, lp, missing);
+        check(stored);
+        countOut(stored);
         if (!locateNumber(cursor, lp))
             throw store::StoreError(missing);
         cursor.remove();

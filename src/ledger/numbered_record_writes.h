@@ -23,6 +23,10 @@ namespace ledger {
 using RecordFill = std::function<void(store::Record& buffer)>;
 // Puts a stored record into, or takes it out of, what it counts in.
 using RecordCount = std::function<void(const store::Record& stored)>;
+// Checks the record as it is stored now (throwing a refusal) and says how to rewrite it.
+using RecordRewrite = std::function<RecordFill(const store::Record& stored)>;
+// Checks the record as it is stored now, throwing a refusal.
+using RecordCheck = std::function<void(const store::Record& stored)>;
 
 // Goes to the record numbered `lp`, in number order (the cursor keeps that order afterwards).
 bool locateNumber(store::Cursor& cursor, int lp);
@@ -34,14 +38,16 @@ store::Record recordNumbered(store::Cursor& cursor, int lp, const QString& missi
 // Appends a record, fills and posts it, then counts it in. Returns the stored record.
 store::Record appendCounted(shell::Program& program, store::Cursor& cursor, const RecordFill& fill,
                             const RecordCount& countIn);
-// `old` is the record numbered `lp` as read before: it is counted out, found again (StoreError
-// `missing` when it has gone meanwhile), rewritten, posted and counted in. Returns the stored record.
-store::Record rewriteCounted(shell::Program& program, store::Cursor& cursor, int lp, const store::Record& old,
-                             const QString& missing, const RecordFill& fill, const RecordCount& countOut,
+// Inside the unit of work, so that another program's change made since the user opened the
+// record is neither lost nor counted twice: the record numbered `lp` is read as it is stored now
+// (StoreError `missing` when it has gone), `rewrite` checks it and says how to fill it, it is
+// counted out, rewritten, posted and counted in. Returns the stored record.
+store::Record rewriteCounted(shell::Program& program, store::Cursor& cursor, int lp, const QString& missing,
+                             const RecordRewrite& rewrite, const RecordCount& countOut,
                              const RecordCount& countIn);
-// `old` is the record numbered `lp` as read before: it is counted out, found again (StoreError
-// `missing` when it has gone meanwhile) and deleted.
-void removeCounted(shell::Program& program, store::Cursor& cursor, int lp, const store::Record& old,
-                   const QString& missing, const RecordCount& countOut);
+// Inside the unit of work: the record numbered `lp` is read as it is stored now (StoreError
+// `missing` when it has gone), checked, counted out and deleted.
+void removeCounted(shell::Program& program, store::Cursor& cursor, int lp, const QString& missing,
+                   const RecordCheck& check, const RecordCount& countOut);
 
 } // namespace ledger

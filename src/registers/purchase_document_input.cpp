@@ -26,7 +26,7 @@ const std::array<int, 6> PurchaseColumnNumbers{10, 11, 12, 13, 14, 16};
 void writePurchaseColumns(const PurchaseColumns& columns, store::Record& document)
 {
     for (int number : PurchaseColumnNumbers)
-        document.setMoney(ledger::ledgerColumnField(number), *columns.column(number));
+        document.setMoney(ledger::ledgerColumnField(number), registerAmount(*columns.column(number)));
 }
 
 void writePurchaseFlags(const PurchaseDocumentInput& input, store::Record& document)
@@ -143,6 +143,9 @@ void checkPurchaseInput(const PurchaseDocumentInput& input)
 {
     checkPurchaseColumn(input.DoKol);
     checkRegisterEventCode(input.KONTO);
+    checkSharedAmountLimits(input);
+    for (int number : PurchaseColumnNumbers)
+        input.columns.column(number)->checkInputLimit(ledger::ledgerColumnField(number));
 }
 
 void writePurchaseDocument(const PurchaseDocumentInput& input, const QDate& received, store::Record& document)

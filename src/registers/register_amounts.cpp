@@ -53,9 +53,19 @@ void writeVatAmounts(const VatAmounts& amounts, store::Record& document)
 {
     const std::vector<VatRow>& rows = vatRows();
     for (int row = 0; row < VatRowCount; ++row) {
-        document.setMoney(rows[row].net, amounts.net[row]);
+        document.setMoney(rows[row].net, registerAmount(amounts.net[row]));
         if (rowHasVat(row))
-            document.setMoney(rows[row].vat, amounts.vat[row]);
+            document.setMoney(rows[row].vat, registerAmount(amounts.vat[row]));
+    }
+}
+
+void checkVatAmountLimits(const VatAmounts& amounts)
+{
+    const std::vector<VatRow>& rows = vatRows();
+    for (int row = 0; row < VatRowCount; ++row) {
+        amounts.net[row].checkInputLimit(rows[row].net);
+        if (rowHasVat(row))
+            amounts.vat[row].checkInputLimit(rows[row].vat);
     }
 }
 

@@ -42,6 +42,9 @@ DocumentTotals documentTotals(const VatAmounts& amounts);
 
 // The nets and VAT amounts of a stored document, and writing them into a record.
 VatAmounts vatAmountsOf(const store::Record& document);
+// Amounts are written to the grosz, halves away from zero, as the editors show them.
 void writeVatAmounts(const VatAmounts& amounts, store::Record& document);
+// Refuses (store::StoreError naming the field) a net or VAT beyond what may be typed.
+void checkVatAmountLimits(const VatAmounts& amounts);
 
 } // namespace registers

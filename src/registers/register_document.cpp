@@ -59,8 +59,10 @@ Money registerAmount(Money value)
 Money proposedVat(Money net, Money ratePercent)
 {
     // net and rate are both in ten-thousandths: the product over 100 % × 10000 × 100 is in grosze.
+    // It is formed in 128 bits (scaled), so a large net cannot wrap, and rounded once.
     constexpr int64_t toGrosze = 100 * Money::UnitsPerZloty * 100;
-    return Money::fromGrosze(divideRounded(net.units() * ratePercent.units(), toGrosze, Rounding::HalfAwayFromZero));
+    const int64_t grosze = net.scaled(ratePercent.units(), toGrosze, Rounding::HalfAwayFromZero).units();
+    return Money::fromGrosze(grosze);
 }
 
 Money netTotal(const store::Record& document)

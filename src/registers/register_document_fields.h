@@ -5,6 +5,7 @@
 // Each register reads and writes its own dates, columns and flags besides.
 
 #include "registers/register_amounts.h"
+#include "registers/register_document.h"
 #include "store/record.h"
 
 #include <QDate>
@@ -42,6 +43,14 @@ void readSharedDocumentFields(const store::Record& document, const QString& plac
     input.ZAPLAT_TER = document.date(QStringLiteral("ZAPLAT_TER"));
 }
 
+// Refuses (store::StoreError naming the field) a shared amount beyond what may be typed.
+template <class Input>
+void checkSharedAmountLimits(const Input& input)
+{
+    checkVatAmountLimits(input.amounts);
+    input.ZAPLAT_WAR.checkInputLimit(QStringLiteral("ZAPLAT_WAR"));
+}
+
 // The shared fields of `input` into `document`, `placedField` := `placed`; codes, numbers and the
 // register symbol in capitals.
 template <class Input>
@@ -62,7 +71,7 @@ void writeSharedDocumentFields(const Input& input, const QString& placedField, c
     writeVatAmounts(input.amounts, document);
     document.setBoolean(QStringLiteral("KOREKTA"), input.KOREKTA);
     document.setText(QStringLiteral("UWAGI"), input.UWAGI);
-    document.setMoney(QStringLiteral("ZAPLAT_WAR"), input.ZAPLAT_WAR);
+    document.setMoney(QStringLiteral("ZAPLAT_WAR"), registerAmount(input.ZAPLAT_WAR));
     document.setText(QStringLiteral("ZAPLAT_SPO"), input.ZAPLAT_SPO);
     document.setDate(QStringLiteral("ZAPLAT_TER"), input.ZAPLAT_TER);
 }

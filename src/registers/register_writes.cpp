@@ -52,20 +52,29 @@ store::Record RegisterWrites::modifyDocument(int lp, int day, const QString& eve
 {
     auto cursor = parts_.open(program_);
     const QString missing = parts_.noDocumentMessage(lp);
-    const store::Record old = ledger::recordNumbered(*cursor, lp, missing);
-    checkDocumentModifiable(old);
-    const QDate oldPlaced = old.date(parts_.dateField);
-    if (!oldPlaced.isValid())
-        throw store::StoreError(parts_.noDateMessage);
-    const QDate placed = ledger::bookingDate(oldPlaced.year(), oldPlaced.month(), day);
-    checkInput();
-    // As in the editor, the event's column is checked when the code changes.
-    if (eventCode.toUpper() != old.text(Konto))
-        checkRegisterEvent(program_, eventCode.toUpper(), parts_.eventContext);
+    // The checks run on the document as the user opened it, and again on the document as stored
+    // when it is written, since another program may have changed it meanwhile.
+    const auto check = [&](const store::Record& stored) {
+        checkDocumentModifiable(stored);
+        const QDate oldPlaced = stored.date(parts_.dateField);
+        if (!oldPlaced.isValid())
+            throw store::StoreError(parts_.noDateMessage);
+        const QDate placed = ledger::bookingDate(oldPlaced.year(), oldPlaced.month(), day);
+        checkInput();
+        // As in the editor, the event's column is checked when the code changes.
+        if (eventCode.toUpper() != stored.text(Konto))
+            checkRegisterEvent(program_, eventCode.toUpper(), parts_.eventContext);
+        return placed;
+    };
+    check(ledger::recordNumbered(*cursor, lp, missing));
 
     return ledger::rewriteCounted(
-        program_, *cursor, lp, old, missing, [&](store::Record& buffer) { write(placed, buffer); }, countOut,
-        countIn);
+        program_, *cursor, lp, missing,
+        [&](const store::Record& stored) -> ledger::RecordFill {
+            const QDate placed = check(stored);
+            return [&write, placed](store::Record& buffer) { write(placed, buffer); };
+        },
+        countOut, countIn);
 }
 
 bool RegisterWrites::removeDocument(int lp, const std::function<bool(const QString&)>& confirm,
@@ -78,7 +87,7 @@ bool RegisterWrites::removeDocument(int lp, const std::function<bool(const QStri
     checkDocumentDeletable(*old);
     if (!confirm(ledger::DeleteEntryQuestion))
         return false;
-    ledger::removeCounted(program_, *cursor, lp, *old, parts_.noDocumentMessage(lp), countOut);
+    ledger::removeCounted(program_, *cursor, lp, parts_.noDocumentMessage(lp), checkDocumentDeletable, countOut);
     return true;
 }
 

@@ -66,6 +66,9 @@ void checkSalesInput(const SalesDocumentInput& input)
 {
     checkSalesColumn(input.DoKol);
     checkRegisterEventCode(input.KONTO);
+    checkSharedAmountLimits(input);
+    input.Kol7.checkInputLimit(QStringLiteral("SPRZED_WYR"));
+    input.Kol8.checkInputLimit(QStringLiteral("SPRZED_USL"));
 }
 
 void writeSalesDocument(const SalesDocumentInput& input, const QDate& issued, store::Record& document)
@@ -73,8 +76,8 @@ void writeSalesDocument(const SalesDocumentInput& input, const QDate& issued, st
     writeSharedDocumentFields(input, QStringLiteral("DataWyst"), issued, document);
     document.setDate(QStringLiteral("DataSprzed"), input.DataSprzed);
     document.setInteger(QStringLiteral("DoKol"), input.DoKol);
-    document.setMoney(QStringLiteral("SPRZED_WYR"), input.Kol7);
-    document.setMoney(QStringLiteral("SPRZED_USL"), input.Kol8);
+    document.setMoney(QStringLiteral("SPRZED_WYR"), registerAmount(input.Kol7));
+    document.setMoney(QStringLiteral("SPRZED_USL"), registerAmount(input.Kol8));
 }
 
 Money salesEventAmount(const store::Record& document)

@@ -102,7 +102,7 @@ int CompanyCatalogue::add(const QDateTime& now)
     cursor->post();
     const int numFir = cursor->record().integer(QStringLiteral("NumFir"));
 
-    store::fillCompanyFolder(program_.TemplateFolder(), folder);
+    store::fillCompanyFolder(program_.readyTemplateFolder(), folder);
     program_.pointCompanyAlias(folder);
     return numFir;
 }
@@ -125,16 +125,13 @@ bool CompanyCatalogue::remove(int numFir, const std::function<bool(const QString
     if (program_.state().SessionCompanyFolders.contains(folderName))
         throw CatalogueRefusal(CatalogueRefusal::Kind::Information, QStringLiteral("UWAGA !!!"),
                                QStringLiteral("UWAGA !!! Tą firmę możesz usunąć po ponownym uruchomieniu programu."));
+    // A record whose folder name is empty, leads elsewhere or is a link is refused before the
+    // question: deleting must never reach the program folder or anything outside it.
+    const QString folder = program_.confinedCompanyFolder(folderName, true);
     if (!confirm(DeleteCompanyQuestion))
         return false;
 
-    const QString folder = program_.companyFolderPath(folderName);
-    // A record whose folder name is empty or leads elsewhere must never delete the program folder
-    // or anything outside it.
-    const bool ownFolder = !folderName.isEmpty() && !folderName.contains(QLatin1Char('/'))
-                           && !folderName.contains(QLatin1Char('\\')) && folderName != QLatin1String(".")
-                           && folderName != QLatin1String("..");
-    if (ownFolder && QFileInfo(folder).isDir()) {
+    if (QFileInfo(folder).isDir()) {
         if (program_.state().CompanyOpen)
             program_.closeCompany();
         if (QDir(program_.tables().aliasPath(Alias::RORODIROFIRMA)) == QDir(folder))

@@ -39,6 +39,8 @@ std::optional<MonthSumCorrection> readMonthSumCorrection(store::TableStore& tabl
 
 bool writeMonthSumCorrection(store::TableStore& tables, int month, const MonthSumCorrection& totals)
 {
+    for (const CorrectedField& field : correctedFields)
+        (totals.*field.total).checkInputLimit(QString::fromLatin1(field.name));
     auto sums = tables.open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
     if (!sums->findKey({month}))
         return false;

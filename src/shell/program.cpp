@@ -3,7 +3,10 @@
 #include "shell/company_data.h"
 #include "store/template_folder.h"
 
+#include "store/store_error.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 namespace shell {
 
@@ -13,22 +16,66 @@ Program::Program(const QString& programFolder)
       archiveFolder_(QDir(programFolder_).filePath(QStringLiteral("archiwum"))),
       lists_(ProgramLists::build())
 {
-    store::ensureTemplate(templateFolder_);
-    store::ensureProgramDatabases(programFolder_, archiveFolder_);
     store_.setAliasPath(store::Alias::RORODIROPUSTE, templateFolder_);
     store_.setAliasPath(store::Alias::RORODIRO, programFolder_);
     store_.setAliasPath(store::Alias::BAZYTAB, programFolder_);
     store_.setAliasPath(store::Alias::BAZYARCH, archiveFolder_);
+    // Each database is created or completed when it is first used, so a run that needs only the
+    // company catalogue opens and checks only that.
+    store_.setPreparation(store::Alias::RORODIROPUSTE, [this] { store::ensureTemplate(templateFolder_); });
+    const auto programDatabase = [this](store::Alias alias, store::Scope scope) {
+        store_.setPreparation(alias, [this, alias, scope] {
+            if (alias == store::Alias::BAZYARCH)
+                QDir().mkpath(archiveFolder_);
+            store::ensureDatabaseFile(store_.databasePath(alias), scope);
+        });
+    };
+    programDatabase(store::Alias::RORODIRO, store::Scope::Program);
+    programDatabase(store::Alias::BAZYTAB, store::Scope::Tab);
+    programDatabase(store::Alias::BAZYARCH, store::Scope::Archive);
 
     const ParametersReading reading = readProgramParameters(parametersFilePath(programFolder_));
     setParameters(reading.parameters);
+    savedParameters_ = reading.parameters;
     parametersProblem_ = reading.problem;
-    // A damaged file is kept as it is until the user saves the parameters.
-    if (reading.problem.isEmpty()) {
+    // The file is written at start only when it is missing, or when it holds a password in plain
+    // text; a damaged file is kept as it is until the user saves the parameters.
+    const bool plainPassword = reading.parameters.passwordIsSet() && !reading.parameters.passwordIsHashed()
+                               && !reading.parameters.ParamHas.startsWith(QStringLiteral("sha256$"));
+    if (!reading.fileFound || (reading.problem.isEmpty() && plainPassword)) {
         const QString error = saveParameters();
         if (!error.isEmpty())
             parametersProblem_ = error;
     }
+}
+
+bool Program::acceptStartPassword(const QString& typed)
+{
+    if (!parameters_.passwordIsSet())
+        return true;
+    if (!parameters_.passwordMatches(typed))
+        return false;
+    // A password kept in an older, quicker form is kept in the slow form from now on.
+    if (!parameters_.passwordIsHashed()) {
+        ProgramParameters stronger = parameters_;
+        stronger.setPassword(typed);
+        setParameters(stronger);
+        saveParameters(); // a folder that cannot be written keeps the older form
+    }
+    return true;
+}
+
+void Program::prepareProgramFolder()
+{
+    for (store::Alias alias : {store::Alias::RORODIRO, store::Alias::BAZYTAB, store::Alias::BAZYARCH,
+                               store::Alias::RORODIROPUSTE})
+        store_.database(alias);
+}
+
+const QString& Program::readyTemplateFolder()
+{
+    store_.database(store::Alias::RORODIROPUSTE);
+    return templateFolder_;
 }
 
 void Program::setParameters(const ProgramParameters& parameters)
@@ -40,12 +87,42 @@ void Program::setParameters(const ProgramParameters& parameters)
 
 QString Program::saveParameters()
 {
-    return writeProgramParameters(parametersFilePath(programFolder_), parameters_);
+    ProgramParameters saved = parameters_;
+    const QString error = saveProgramParameters(parametersFilePath(programFolder_), savedParameters_, saved);
+    if (!error.isEmpty())
+        return error;
+    savedParameters_ = saved;
+    setParameters(saved);
+    return {};
 }
 
 QString Program::companyFolderPath(const QString& folderName) const
 {
     return QDir(programFolder_).filePath(folderName);
+}
+
+QString Program::confinedCompanyFolder(const QString& folderName, bool forDeleting) const
+{
+    const auto refuse = [&](const QString& why) {
+        throw store::StoreError(QStringLiteral("Folder firmy „%1” zapisany w katalogu firm %2. Nic nie zostało "
+                                               "otwarte, zapisane ani usunięte.")
+                                    .arg(folderName, why));
+    };
+    if (folderName.trimmed().isEmpty() || folderName == QLatin1String(".") || folderName == QLatin1String("..")
+        || folderName.contains(QLatin1Char('/')) || folderName.contains(QLatin1Char('\\'))
+        || QDir::isAbsolutePath(folderName) || folderName.contains(QChar(0)))
+        refuse(QStringLiteral("nie jest nazwą folderu wewnątrz folderu programu"));
+    const QString path = companyFolderPath(folderName);
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        if (forDeleting)
+            refuse(QStringLiteral("jest dowiązaniem do innego folderu; program nie usuwa plików przez dowiązania"));
+        const QString target = info.canonicalFilePath();
+        const QString root = QFileInfo(programFolder_).canonicalFilePath();
+        if (target.isEmpty() || QFileInfo(target).path() != root)
+            refuse(QStringLiteral("prowadzi poza folder programu"));
+    }
+    return path;
 }
 
 void Program::pointCompanyAlias(const QString& folder)
@@ -56,8 +133,8 @@ void Program::pointCompanyAlias(const QString& folder)
 void Program::openCompany(const QString& symbol, const QString& description, const QString& folderName)
 {
     // The folder is made usable first, so a failure leaves the state as it was.
-    const QString folder = companyFolderPath(folderName);
-    store::completeCompanyFolder(templateFolder_, folder);
+    const QString folder = confinedCompanyFolder(folderName);
+    store::completeCompanyFolder(readyTemplateFolder(), folder);
     pointCompanyAlias(folder);
     state_.CompanySymbol = symbol;
     state_.CompanyDescription = description;

@@ -16,15 +16,25 @@ namespace shell {
 
 class Program {
 public:
-    // Fixes the folders on the given program folder, creates or completes the program-wide
-    // databases and the template, points the aliases, builds the lists and reads the program
-    // parameters ("Param.par"; written back at once when it was missing or read cleanly).
+    // Fixes the folders on the given program folder, points the aliases (each database is
+    // created or completed when it is first used), builds the lists and reads the program
+    // parameters ("Param.par"; written at once only when it is missing or holds a plain password).
     explicit Program(const QString& programFolder);
+
+    // Creates or completes every program-wide database and the template now.
+    void prepareProgramFolder();
+    // The template folder, created or completed first.
+    const QString& readyTemplateFolder();
 
     const QString& ProgramFolder() const { return programFolder_; }
     const QString& TemplateFolder() const { return templateFolder_; }
     const QString& ArchiveFolder() const { return archiveFolder_; }
     QString companyFolderPath(const QString& folderName) const;
+    // The path of a company's folder named in the catalogue, refused (store::StoreError with a
+    // message) unless it names a folder directly inside the program folder: not empty, ".", "..",
+    // absolute or with a path separator, and not a link that leads out of the program folder.
+    // With `forDeleting`, any link is refused: deleting never follows one.
+    QString confinedCompanyFolder(const QString& folderName, bool forDeleting = false) const;
 
     store::TableStore& tables() { return store_; }
     ProgramState& state() { return state_; }
@@ -41,9 +51,13 @@ public:
     // Makes these the current parameters for the run: the working year and the invoice VAT rates
     // follow them. Nothing is written.
     void setParameters(const ProgramParameters& parameters);
-    // Writes the current parameters to "Param.par" (the password hashed). Returns an error text,
-    // empty on success.
+    // Saves the parameters changed since "Param.par" was read or last saved over what the file
+    // holds now (the password hashed); values another program saved meanwhile stay, and become
+    // the current ones. Returns an error text, empty on success.
     QString saveParameters();
+    // Whether the typed text is the start password (always, when none is set). A password kept
+    // in an older form is then kept in the current slow form.
+    bool acceptStartPassword(const QString& typed);
 
     // Points the company alias at a folder (an empty path leaves it unconnected).
     void pointCompanyAlias(const QString& folder);
@@ -65,6 +79,7 @@ private:
     ProgramState state_;
     ProgramLists lists_;
     ProgramParameters parameters_;
+    ProgramParameters savedParameters_; // as "Param.par" held them when last read or written
     QString parametersProblem_;
     store::Record companyRecord_;
 };

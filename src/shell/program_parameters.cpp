@@ -6,20 +6,28 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace shell {
 
 namespace {
 
-const QString HashPrefix = QStringLiteral("sha256$");
+const QString QuickHashPrefix = QStringLiteral("sha256$");
+const QString SlowHashPrefix = QStringLiteral("$argon2id$");
 
-QByteArray digest(const QByteArray& salt, const QString& plain)
+// The quick salted hash of older programs: "sha256$<salt hex>$<hash hex>".
+QByteArray quickDigest(const QByteArray& salt, const QString& plain)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(salt);
@@ -27,9 +35,97 @@ QByteArray digest(const QByteArray& salt, const QString& plain)
     return hash.result();
 }
 
+bool isQuickHash(const QString& stored)
+{
+    return stored.startsWith(QuickHashPrefix) && stored.size() > 20;
+}
+
+bool isSlowHash(const QString& stored)
+{
+    return stored.startsWith(SlowHashPrefix) && stored.size() > 20;
+}
+
+bool sodiumReady()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
 QString localeDecimalPoint()
 {
     return QLocale().decimalPoint();
+}
+
+// Holds the parameters file's lock (a byte lock on "Param.par.lck" beside it) while alive, so
+// that two programs saving at once take turns. Without a writable folder there is no lock, and
+// nothing can be saved there anyway.
+class ParametersLock {
+public:
+    explicit ParametersLock(const QString& path)
+    {
+        fd_ = ::open(QFile::encodeName(path + QStringLiteral(".lck")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            return;
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 0;
+        lock.l_len = 1;
+        while (fcntl(fd_, F_SETLKW, &lock) != 0 && errno == EINTR) {
+        }
+    }
+    ~ParametersLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // closing releases the lock
+    }
+    ParametersLock(const ParametersLock&) = delete;
+    ParametersLock& operator=(const ParametersLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+QByteArray fileBytes(const ProgramParameters& parameters)
+{
+    const QStringList lines = {parameters.ParamHas,
+                               parameters.ParamRok,
+                               parameters.ParamWoj,
+                               shortestDecimalText(parameters.ParamKwo),
+                               shortestDecimalText(parameters.ParamVAT),
+                               shortestDecimalText(parameters.ParamVAT1),
+                               shortestDecimalText(parameters.ParamVAT2)};
+    return toCodePage1250(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+// A plain-text password is kept as a hash; a password of spaces as none.
+void settlePassword(ProgramParameters& parameters)
+{
+    if (!parameters.passwordIsSet())
+        parameters.ParamHas.clear();
+    else if (!isSlowHash(parameters.ParamHas) && !isQuickHash(parameters.ParamHas))
+        parameters.setPassword(parameters.ParamHas);
+}
+
+QString writeError(const QString& path, const QString& why)
+{
+    return QStringLiteral("Nie można zapisać pliku parametrów \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+// Writes the bytes atomically unless the file holds them already. The caller holds the lock.
+QString writeBytesIfChanged(const QString& path, const QByteArray& bytes)
+{
+    QFile current(path);
+    if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
+        return {};
+    current.close();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return writeError(path, file.errorString());
+    file.write(bytes);
+    if (!file.commit())
+        return writeError(path, file.errorString());
+    return {};
 }
 
 } // namespace
@@ -59,19 +155,28 @@ bool ProgramParameters::passwordIsSet() const
 
 bool ProgramParameters::passwordIsHashed() const
 {
-    return ParamHas.startsWith(HashPrefix);
+    return isSlowHash(ParamHas);
 }
 
 bool ProgramParameters::passwordMatches(const QString& typed) const
 {
-    if (!passwordIsHashed())
+    if (isSlowHash(ParamHas)) {
+        if (!sodiumReady())
+            return false;
+        const QByteArray stored = ParamHas.toLatin1();
+        const QByteArray plain = typed.trimmed().toUtf8();
+        return crypto_pwhash_str_verify(stored.constData(), plain.constData(),
+                                        static_cast<unsigned long long>(plain.size()))
+               == 0;
+    }
+    if (!isQuickHash(ParamHas))
         return typed.trimmed() == ParamHas.trimmed();
     const QStringList parts = ParamHas.split(QLatin1Char('$'));
     if (parts.size() != 3)
         return false; // a damaged hash opens nothing
     const QByteArray salt = QByteArray::fromHex(parts[1].toLatin1());
     const QByteArray expected = QByteArray::fromHex(parts[2].toLatin1());
-    return !expected.isEmpty() && digest(salt, typed.trimmed()) == expected;
+    return !expected.isEmpty() && quickDigest(salt, typed.trimmed()) == expected;
 }
 
 void ProgramParameters::setPassword(const QString& typed)
@@ -84,10 +189,15 @@ QString hashPassword(const QString& plain)
     const QString trimmed = plain.trimmed();
     if (trimmed.isEmpty())
         return {};
-    QByteArray salt(16, '\0');
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), salt.size() / 4);
-    return HashPrefix + QString::fromLatin1(salt.toHex()) + QLatin1Char('$') +
-           QString::fromLatin1(digest(salt, trimmed).toHex());
+    if (!sodiumReady())
+        throw std::runtime_error("libsodium cannot be initialised");
+    const QByteArray utf8 = trimmed.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
+        != 0)
+        throw std::runtime_error("out of memory while hashing the password");
+    return QString::fromLatin1(out);
 }
 
 QString parametersFilePath(const QString& programFolder)
@@ -117,12 +227,21 @@ ParametersReading readProgramParameters(const QString& path)
     if (!file.exists())
         return reading;
     reading.fileFound = true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        reading.problem = QStringLiteral("Nie można odczytać pliku parametrów \"%1\" (%2). Przyjęto wartości domyślne.")
-                              .arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString shownPath = QDir::toNativeSeparators(path);
+    if (file.size() > ParametersFileSizeLimit) {
+        reading.problem = QStringLiteral("Plik parametrów \"%1\" jest za duży (%2 bajtów), by był plikiem parametrów. "
+                                         "Przyjęto wartości domyślne; plik zostanie zastąpiony dopiero po zapisaniu "
+                                         "parametrów.")
+                              .arg(shownPath)
+                              .arg(file.size());
         return reading;
     }
-    QStringList lines = fromCodePage1250(file.readAll()).split(QLatin1Char('\n'));
+    if (!file.open(QIODevice::ReadOnly)) {
+        reading.problem = QStringLiteral("Nie można odczytać pliku parametrów \"%1\" (%2). Przyjęto wartości domyślne.")
+                              .arg(shownPath, file.errorString());
+        return reading;
+    }
+    QStringList lines = fromCodePage1250(file.read(ParametersFileSizeLimit)).split(QLatin1Char('\n'));
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -130,57 +249,74 @@ ParametersReading readProgramParameters(const QString& path)
     if (lines.last().isEmpty())
         lines.removeLast();
 
-    auto damaged = [&](const QString& why) {
-        reading.parameters = ProgramParameters();
-        reading.problem = QStringLiteral("Plik parametrów \"%1\" jest uszkodzony: %2. Przyjęto wartości domyślne; "
-                                         "plik zostanie zapisany dopiero po zapisaniu parametrów.")
-                              .arg(QDir::toNativeSeparators(path), why);
-        return reading;
-    };
+    QStringList problems;
     if (lines.size() < 7)
-        return damaged(QStringLiteral("ma %1 z 7 wierszy").arg(lines.size()));
-
+        problems << QStringLiteral("ma %1 z 7 wierszy").arg(lines.size());
     ProgramParameters& p = reading.parameters;
-    p.ParamHas = lines[0];
-    p.ParamRok = lines[1];
-    p.ParamWoj = lines[2];
-    const QString year = p.ParamRok.trimmed();
-    if (!year.isEmpty() && (year.size() != 4 || !std::all_of(year.begin(), year.end(), [](QChar c) { return c.isDigit(); })))
-        return damaged(QStringLiteral("rok \"%1\" nie jest czterocyfrowy").arg(lines[1]));
-    if (year.isEmpty())
-        p.ParamRok = QStringLiteral("    ");
-    Money* numbers[] = {&p.ParamKwo, &p.ParamVAT, &p.ParamVAT1, &p.ParamVAT2};
-    for (int i = 0; i < 4; ++i) {
-        const std::optional<Money> value = readDecimalText(lines[3 + i]);
-        if (!value)
-            return damaged(QStringLiteral("w wierszu %1 \"%2\" nie jest liczbą").arg(4 + i).arg(lines[3 + i]));
-        *numbers[i] = *value;
+    if (lines.size() > 0)
+        p.ParamHas = lines[0];
+    if (lines.size() > 1) {
+        const QString year = lines[1].trimmed();
+        if (year.isEmpty())
+            p.ParamRok = QStringLiteral("    ");
+        else if (year.size() == 4 && std::all_of(year.begin(), year.end(), [](QChar c) { return c.isDigit(); }))
+            p.ParamRok = year;
+        else
+            problems << QStringLiteral("rok \"%1\" nie jest czterocyfrowy").arg(lines[1]);
     }
+    if (lines.size() > 2)
+        p.ParamWoj = lines[2];
+    Money* numbers[] = {&p.ParamKwo, &p.ParamVAT, &p.ParamVAT1, &p.ParamVAT2};
+    for (int i = 0; i < 4 && 3 + i < lines.size(); ++i) {
+        if (const std::optional<Money> value = readDecimalText(lines[3 + i]))
+            *numbers[i] = *value;
+        else
+            problems << QStringLiteral("w wierszu %1 \"%2\" nie jest liczbą").arg(4 + i).arg(lines[3 + i]);
+    }
+    if (!problems.isEmpty())
+        reading.problem = QStringLiteral("Plik parametrów \"%1\" jest uszkodzony: %2. Przyjęto to, co dało się "
+                                         "odczytać, a w pozostałych wierszach wartości domyślne; plik zostanie "
+                                         "zapisany dopiero po zapisaniu parametrów.")
+                              .arg(shownPath, problems.join(QStringLiteral("; ")));
     return reading;
 }
 
 QString writeProgramParameters(const QString& path, ProgramParameters& parameters)
 {
-    if (parameters.passwordIsSet() && !parameters.passwordIsHashed())
-        parameters.setPassword(parameters.ParamHas);
-    else if (!parameters.passwordIsSet())
-        parameters.ParamHas.clear();
-    const QStringList lines = {parameters.ParamHas,
-                               parameters.ParamRok,
-                               parameters.ParamWoj,
-                               shortestDecimalText(parameters.ParamKwo),
-                               shortestDecimalText(parameters.ParamVAT),
-                               shortestDecimalText(parameters.ParamVAT1),
-                               shortestDecimalText(parameters.ParamVAT2)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Nie można zapisać pliku parametrów \"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    file.write(toCodePage1250(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')));
-    if (!file.commit())
-        return QStringLiteral("Nie można zapisać pliku parametrów \"%1\": %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    return {};
+    settlePassword(parameters);
+    const ParametersLock lock(path);
+    return writeBytesIfChanged(path, fileBytes(parameters));
+}
+
+QString saveProgramParameters(const QString& path, const ProgramParameters& base, ProgramParameters& wanted)
+{
+    settlePassword(wanted);
+    const ParametersLock lock(path);
+    const ParametersReading onDisk = readProgramParameters(path);
+    // What the file holds now, where it reads (a line that does not read takes what this program
+    // has), with what this program changed put over it.
+    ProgramParameters merged = onDisk.problem.isEmpty() && onDisk.fileFound ? onDisk.parameters : wanted;
+    if (onDisk.fileFound && onDisk.problem.isEmpty()) {
+        if (wanted.ParamHas != base.ParamHas)
+            merged.ParamHas = wanted.ParamHas;
+        if (wanted.ParamRok != base.ParamRok)
+            merged.ParamRok = wanted.ParamRok;
+        if (wanted.ParamWoj != base.ParamWoj)
+            merged.ParamWoj = wanted.ParamWoj;
+        if (wanted.ParamKwo != base.ParamKwo)
+            merged.ParamKwo = wanted.ParamKwo;
+        if (wanted.ParamVAT != base.ParamVAT)
+            merged.ParamVAT = wanted.ParamVAT;
+        if (wanted.ParamVAT1 != base.ParamVAT1)
+            merged.ParamVAT1 = wanted.ParamVAT1;
+        if (wanted.ParamVAT2 != base.ParamVAT2)
+            merged.ParamVAT2 = wanted.ParamVAT2;
+    }
+    settlePassword(merged);
+    const QString error = writeBytesIfChanged(path, fileBytes(merged));
+    if (error.isEmpty())
+        wanted = merged;
+    return error;
 }
 
 } // namespace shell

@@ -8,6 +8,7 @@
 #include "store/table_locks.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -19,6 +20,39 @@ StatementScope::~StatementScope()
     sqlite3_clear_bindings(stmt_);
 }
 
+QString storeFailureText(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("plik jest zajęty przez inny program");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return QStringLiteral("plik jest tylko do odczytu albo brak uprawnień do zapisu");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("nie można otworzyć pliku (brak pliku, folderu albo uprawnień)");
+    case SQLITE_FULL:
+        return QStringLiteral("brak miejsca na dysku");
+    case SQLITE_IOERR:
+        return QStringLiteral("błąd odczytu lub zapisu na dysku");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("plik jest uszkodzony albo nie jest plikiem danych programu");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("zapis narusza klucz tabeli");
+    case SQLITE_NOMEM:
+        return QStringLiteral("brak pamięci");
+    case SQLITE_INTERRUPT:
+    case SQLITE_ABORT:
+        return QStringLiteral("operacja została przerwana");
+    case SQLITE_TOOBIG:
+        return QStringLiteral("zapis jest za duży");
+    default:
+        return QStringLiteral("błąd wewnętrzny bazy danych (kod %1)").arg(code);
+    }
+}
+
 std::shared_ptr<Database> Database::open(const QString& filePath, Mode mode)
 {
     if (mode == Mode::OpenExisting && !QFileInfo::exists(filePath))
@@ -27,17 +61,20 @@ std::shared_ptr<Database> Database::open(const QString& filePath, Mode mode)
     // The program does its table work in one thread, so the connection needs no mutex of its own.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
                       | (mode == Mode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(QFile::encodeName(filePath).constData(), &db, flags, nullptr) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+    const int rc = sqlite3_open_v2(QFile::encodeName(filePath).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
-        throw StoreError(QStringLiteral("Nie można otworzyć pliku danych %1: %2").arg(filePath, message));
+        throw StoreError(QStringLiteral("Nie można otworzyć pliku danych %1: %2.").arg(filePath, storeFailureText(code)));
     }
     std::shared_ptr<Database> result(new Database(filePath, db));
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 5000);
+    // Another program writing the same file is waited for this long before a read or a write
+    // gives up.
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
     registerPolishCollation(db);
     // The rollback journal keeps every committed change inside the one file, so a company folder
-    // can be copied as a whole once the program is done with it.
+    // can be copied as a whole once the program is done with it. Setting the mode writes nothing.
     result->exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     result->exec(QStringLiteral("PRAGMA synchronous=FULL"));
     return result;
@@ -54,7 +91,31 @@ Database::~Database()
 
 void Database::fail(const QString& what) const
 {
-    throw StoreError(QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db_))));
+    failWith(what, sqlite3_extended_errcode(db_));
+}
+
+void Database::failWith(const QString& what, int code) const
+{
+    if ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED)
+        throw StoreError(busyText());
+    if ((code & 0xff) == SQLITE_READONLY || (code & 0xff) == SQLITE_CANTOPEN || (code & 0xff) == SQLITE_PERM)
+        throw StoreError(QStringLiteral("%1: nie można zapisać pliku danych %2 (%3).")
+                             .arg(what, path_, storeFailureText(code)));
+    throw StoreError(QStringLiteral("%1: %2.").arg(what, storeFailureText(code)));
+}
+
+QString Database::busyText() const
+{
+    return QStringLiteral("Inny program zapisuje właśnie dane w pliku %1 i nie skończył w ciągu %2 s. "
+                          "Nic nie zostało zapisane; spróbuj ponownie za chwilę.")
+        .arg(path_)
+        .arg(QString::number(busyTimeoutMs_ / 1000.0));
+}
+
+void Database::setBusyTimeout(int milliseconds)
+{
+    busyTimeoutMs_ = milliseconds;
+    sqlite3_busy_timeout(db_, milliseconds);
 }
 
 sqlite3_stmt* Database::statement(const QString& sql)
@@ -74,38 +135,81 @@ sqlite3_stmt* Database::statement(const QString& sql)
 
 void Database::exec(const QString& sql)
 {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        throw StoreError(QStringLiteral("Błąd pliku danych %1: %2").arg(path_, message));
-    }
+    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        failWith(QStringLiteral("Błąd pliku danych %1").arg(path_), sqlite3_extended_errcode(db_));
 }
 
 void Database::savepoint(const QString& name)
 {
-    exec(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+    if (depth_ == 0) {
+        // The outermost level takes the write lock at once: two programs that change the same
+        // file queue here (each waiting up to the busy timeout) instead of both reading, both
+        // computing and one of them failing or overwriting the other.
+        if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            failWith(QStringLiteral("Nie można rozpocząć zapisu do pliku danych %1").arg(path_),
+                     sqlite3_extended_errcode(db_));
+        // What another program committed since this connection last looked is read anew.
+        noteChangesByOthers();
+    } else {
+        exec(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+    }
     ++depth_;
 }
 
 void Database::release(const QString& name)
 {
-    exec(QStringLiteral("RELEASE \"%1\"").arg(name));
+    if (depth_ == 1) {
+        const int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            const int code = sqlite3_extended_errcode(db_);
+            // A commit that could not finish leaves nothing behind.
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            depth_ = 0;
+            changed();
+            failWith(QStringLiteral("Nie można zapisać zmian w pliku danych %1").arg(path_), code);
+        }
+        seenDataVersion_ = dataVersion();
+    } else {
+        exec(QStringLiteral("RELEASE \"%1\"").arg(name));
+    }
     --depth_;
 }
 
 void Database::rollbackTo(const QString& name)
 {
-    const QByteArray sql = QStringLiteral("ROLLBACK TO \"%1\"; RELEASE \"%1\"").arg(name).toUtf8();
-    if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
-        --depth_;
-    } else {
-        // A failed commit may already have ended the transaction; make sure none is left open.
+    if (depth_ <= 1) {
         if (!sqlite3_get_autocommit(db_))
             sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         depth_ = 0;
+    } else {
+        const QByteArray sql = QStringLiteral("ROLLBACK TO \"%1\"; RELEASE \"%1\"").arg(name).toUtf8();
+        if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+            --depth_;
+        } else {
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            depth_ = 0;
+        }
     }
     changed();
+}
+
+int64_t Database::dataVersion()
+{
+    sqlite3_stmt* stmt = statement(QStringLiteral("PRAGMA data_version"));
+    StatementScope scope(stmt);
+    return sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int64(stmt, 0) : 0;
+}
+
+bool Database::noteChangesByOthers()
+{
+    const int64_t version = dataVersion();
+    if (version == seenDataVersion_)
+        return false;
+    seenDataVersion_ = version;
+    changed();
+    return true;
 }
 
 bool Database::hasTable(const QString& name)
@@ -204,6 +308,32 @@ void Database::seedTable(const TableDef& table)
     }
 }
 
+bool Database::schemaIsCurrent(Scope scope)
+{
+    if (storedSchemaVersion() != schemaVersion())
+        return false;
+    QSet<QString> present;
+    sqlite3_stmt* stmt = statement(QStringLiteral("SELECT lower(name) FROM sqlite_schema WHERE type IN ('table', 'index')"));
+    {
+        StatementScope listScope(stmt);
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            present.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))));
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("Błąd odczytu pliku danych %1").arg(path_));
+    }
+    if (!present.contains(QStringLiteral("_autoinc")))
+        return false;
+    for (const TableDef* table : tablesOf(scope)) {
+        if (!present.contains(table->name.toLower()))
+            return false;
+        for (const IndexDef& index : table->indexes)
+            if (!present.contains(sqlIndexName(*table, index).toLower()))
+                return false;
+    }
+    return true;
+}
+
 void Database::ensureSchema(Scope scope)
 {
     const int stored = storedSchemaVersion();
@@ -211,6 +341,10 @@ void Database::ensureSchema(Scope scope)
         throw StoreError(QStringLiteral("Plik danych %1 został zapisany nowszą wersją programu. "
                                         "Zainstaluj nowszą wersję programu Kalvox-Księga.")
                              .arg(path_));
+    // A file that is already complete is left untouched: starting the program, or a second one
+    // beside it, writes nothing and needs no write lock (so a read-only folder can be read).
+    if (schemaIsCurrent(scope))
+        return;
     const QString sp = QStringLiteral("schema");
     savepoint(sp);
     try {

@@ -16,6 +16,9 @@ struct sqlite3_stmt;
 
 namespace store {
 
+// The reason of an SQLite failure in words for the user.
+QString storeFailureText(int sqliteCode);
+
 class Database {
 public:
     enum class Mode { OpenExisting, CreateIfMissing };
@@ -32,13 +35,25 @@ public:
     // A prepared statement, cached by its text; reset with its bindings cleared.
     sqlite3_stmt* statement(const QString& sql);
     void exec(const QString& sql);
+    // Throws StoreError: `what` with the reason of the last failure, in words for the user.
     [[noreturn]] void fail(const QString& what) const;
+    [[noreturn]] void failWith(const QString& what, int sqliteCode) const;
+    // How long a read or a write waits for another program that is writing the same file.
+    static constexpr int BusyTimeoutMs = 5000;
+    void setBusyTimeout(int milliseconds);
 
     // Changes made through this connection so far; a cursor whose records are older reads again.
     uint64_t generation() const { return generation_; }
     void changed() { ++generation_; }
 
-    // Nested savepoints; releasing the outermost one commits durably.
+    // Another program's commits to this file since this connection last looked (at the start of
+    // each of its own write transactions, or when asked here) count as changes: cursors read
+    // again. Returns whether there were any.
+    bool noteChangesByOthers();
+
+    // Nested levels of a write transaction. The outermost begins by taking the file's write lock
+    // (waiting for another writer up to the busy timeout, then refusing with a message); releasing
+    // it commits durably; the inner ones are savepoints.
     void savepoint(const QString& name);
     void release(const QString& name);
     void rollbackTo(const QString& name); // never throws
@@ -52,6 +67,9 @@ public:
     // starting rows), fields, indexes; then runs the numbered upgrades. Never removes anything.
     // Refuses a file written by a newer program.
     void ensureSchema(Scope scope);
+    // Whether the file holds this program's schema version and every table and index of the
+    // catalogue for this scope (read only).
+    bool schemaIsCurrent(Scope scope);
 
     // The next number of the table's auto-increment field; numbers are never given twice.
     int nextAutoInc(const TableDef& table);
@@ -72,11 +90,15 @@ private:
     explicit Database(const QString& path, sqlite3* db);
     void createTable(const TableDef& table);
     void seedTable(const TableDef& table);
+    int64_t dataVersion();
+    QString busyText() const;
 
     QString path_;
     sqlite3* db_ = nullptr;
     QHash<QString, sqlite3_stmt*> statements_;
     uint64_t generation_ = 0;
+    int64_t seenDataVersion_ = -1;
+    int busyTimeoutMs_ = BusyTimeoutMs;
     int depth_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "store/money.h"
 
+#include "store/store_error.h"
+
 #include <cstdlib>
 
 namespace {
@@ -28,6 +30,24 @@ int64_t divideRounded(int64_t a, int64_t b, Rounding rounding)
     return (q % 2 == 0) ? q : q + away; // half to even
 }
 
+void Money::amountOutOfRange()
+{
+    throw store::StoreError(QStringLiteral("Kwota wykracza poza zakres, który program może zapisać "
+                                           "(wynik działania przekracza 922 337 203 685 477,58 zł). "
+                                           "Nic nie zostało zapisane."));
+}
+
+QString Money::inputLimitMessage(const QString& field)
+{
+    return QStringLiteral("Kwota w polu %1 nie może przekraczać 9 999 999 999,99 zł.").arg(field);
+}
+
+void Money::checkInputLimit(const QString& field) const
+{
+    if (!withinInputLimit())
+        throw store::StoreError(inputLimitMessage(field));
+}
+
 Money Money::dividedBy(int64_t divisor, Rounding rounding) const
 {
     return Money(divideRounded(units_, divisor, rounding));
@@ -50,12 +70,14 @@ Money Money::scaled(int64_t numerator, int64_t denominator, Rounding rounding) c
                 q += away;
         }
     }
+    if (q > INT64_MAX || q < INT64_MIN)
+        amountOutOfRange();
     return Money(static_cast<int64_t>(q));
 }
 
 Money Money::roundedTo(int64_t stepUnits, Rounding rounding) const
 {
-    return Money(divideRounded(units_, stepUnits, rounding) * stepUnits);
+    return Money(divideRounded(units_, stepUnits, rounding)) * stepUnits;
 }
 
 std::optional<Money> Money::parse(const QString& input)

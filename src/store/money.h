@@ -20,8 +20,8 @@ public:
 
     constexpr Money() = default;
     static constexpr Money fromUnits(int64_t tenThousandths) { return Money(tenThousandths); }
-    static constexpr Money fromGrosze(int64_t grosze) { return Money(grosze * 100); }
-    static constexpr Money fromZloty(int64_t zloty) { return Money(zloty * UnitsPerZloty); }
+    static constexpr Money fromGrosze(int64_t grosze) { return Money(grosze) * 100; }
+    static constexpr Money fromZloty(int64_t zloty) { return Money(zloty) * UnitsPerZloty; }
 
     // Exact parse of a decimal text: optional sign, digits, optional "." or "," and digits.
     // More than four decimals are rounded half away from zero. Spaces between digit groups
@@ -34,13 +34,41 @@ public:
     // Plain decimal text with a dot and exactly four decimals: "1234.5000", "-0.0100".
     QString toDecimalString() const;
 
-    constexpr Money operator-() const { return Money(-units_); }
-    constexpr Money operator+(Money o) const { return Money(units_ + o.units_); }
-    constexpr Money operator-(Money o) const { return Money(units_ - o.units_); }
-    constexpr Money& operator+=(Money o) { units_ += o.units_; return *this; }
-    constexpr Money& operator-=(Money o) { units_ -= o.units_; return *this; }
-    constexpr Money operator*(int64_t factor) const { return Money(units_ * factor); }
+    // Arithmetic is checked: a result that does not fit throws store::StoreError with a message
+    // for the user (the operation that needed it is refused), never a wrapped amount.
+    constexpr Money operator-() const { return Money(0) - *this; }
+    constexpr Money operator+(Money o) const
+    {
+        int64_t r = 0;
+        if (__builtin_add_overflow(units_, o.units_, &r))
+            amountOutOfRange();
+        return Money(r);
+    }
+    constexpr Money operator-(Money o) const
+    {
+        int64_t r = 0;
+        if (__builtin_sub_overflow(units_, o.units_, &r))
+            amountOutOfRange();
+        return Money(r);
+    }
+    constexpr Money& operator+=(Money o) { return *this = *this + o; }
+    constexpr Money& operator-=(Money o) { return *this = *this - o; }
+    constexpr Money operator*(int64_t factor) const
+    {
+        int64_t r = 0;
+        if (__builtin_mul_overflow(units_, factor, &r))
+            amountOutOfRange();
+        return Money(r);
+    }
     constexpr auto operator<=>(const Money&) const = default;
+
+    // The largest amount a user may type or a record bring in (9 999 999 999.99 zł): ninety
+    // thousand documents of that size still sum without leaving the range.
+    static constexpr int64_t InputLimitUnits = 99'999'999'999'900;
+    constexpr bool withinInputLimit() const { return units_ <= InputLimitUnits && units_ >= -InputLimitUnits; }
+    // "Kwota w polu <field> przekracza …": refuses an amount beyond the input limit.
+    static QString inputLimitMessage(const QString& field);
+    void checkInputLimit(const QString& field) const;
 
     // This amount divided by an integer, rounded as named.
     Money dividedBy(int64_t divisor, Rounding rounding) const;
@@ -51,6 +79,7 @@ public:
 
 private:
     constexpr explicit Money(int64_t units) : units_(units) {}
+    [[noreturn]] static void amountOutOfRange();
     int64_t units_ = 0;
 };
 

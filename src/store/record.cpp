@@ -113,6 +113,27 @@ namespace {
 
 } // namespace
 
+QString withoutControlCharacters(const QString& text, bool keepLineBreaks)
+{
+    const auto isControl = [keepLineBreaks](QChar c) {
+        const char16_t u = c.unicode();
+        if (keepLineBreaks && (u == u'\n' || u == u'\r' || u == u'\t'))
+            return false;
+        return u < 0x20 || (u >= 0x7f && u <= 0x9f);
+    };
+    if (std::none_of(text.begin(), text.end(), isControl))
+        return text;
+    QString clean;
+    clean.reserve(text.size());
+    for (QChar c : text) {
+        if (!isControl(c))
+            clean += c;
+        else if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            clean += QLatin1Char(' '); // a one-line field shows a break or a tab as a space
+    }
+    return clean;
+}
+
 QVariant Record::convert(const FieldDef& field, const QVariant& v)
 {
     if (v.isNull() || !v.isValid())
@@ -122,8 +143,9 @@ QVariant Record::convert(const FieldDef& field, const QVariant& v)
         return {};
     switch (field.type) {
     case FieldType::String:
+        return withoutControlCharacters(v.toString(), false);
     case FieldType::Memo:
-        return v.toString();
+        return withoutControlCharacters(v.toString(), true);
     case FieldType::Date: {
         QDate d = v.metaType() == QMetaType::fromType<QDate>() ? v.toDate()
                   : isText ? QDate::fromString(v.toString(), Qt::ISODate)

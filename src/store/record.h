@@ -18,6 +18,10 @@
 
 namespace store {
 
+// Text without control characters (NUL and the like), which no field holds: a line break or tab
+// becomes a space in a one-line field and stays where `keepLineBreaks` (a memo).
+QString withoutControlCharacters(const QString& text, bool keepLineBreaks);
+
 class Record {
 public:
     Record() = default;

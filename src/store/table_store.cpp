@@ -69,9 +69,18 @@ std::shared_ptr<Database> TableStore::database(Alias alias)
     if (!state.db) {
         if (state.folder.isEmpty())
             throw StoreError(QStringLiteral("Alias %1 nie wskazuje żadnego folderu.").arg(aliasName(alias)));
+        if (state.prepare) {
+            state.prepare(); // a failure leaves it to be tried again
+            state.prepare = nullptr;
+        }
         state.db = Database::open(databasePath(alias), Database::Mode::OpenExisting);
     }
     return state.db;
+}
+
+void TableStore::setPreparation(Alias alias, std::function<void()> prepare)
+{
+    aliases_[static_cast<size_t>(alias)].prepare = std::move(prepare);
 }
 
 std::unique_ptr<Cursor> TableStore::open(Alias alias, const QString& table, Cursor::Access access)

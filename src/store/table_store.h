@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace store {
@@ -42,6 +43,10 @@ public:
     // folder or the folder has no database.
     std::shared_ptr<Database> database(Alias alias);
 
+    // Run once before an alias's database is first connected (to create or complete it), so that
+    // a run uses, and checks, only the databases it needs.
+    void setPreparation(Alias alias, std::function<void()> prepare);
+
     // Opens a table of an alias. Protected tables need their password registered with the
     // alias's session first.
     std::unique_ptr<Cursor> open(Alias alias, const QString& table,
@@ -58,6 +63,7 @@ private:
     struct AliasState {
         QString folder;
         std::shared_ptr<Database> db;
+        std::function<void()> prepare;
     };
     std::array<AliasState, 5> aliases_;
     std::array<QSet<QString>, 3> passwords_;

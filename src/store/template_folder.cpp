@@ -5,8 +5,11 @@
 #include "store/store_error.h"
 #include "store/table_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
 
 namespace store {
 
@@ -30,6 +33,11 @@ QStringList templateFiles(const QString& templateFolder)
 
 } // namespace
 
+void ensureDatabaseFile(const QString& path, Scope scope)
+{
+    ensureDatabase(path, scope);
+}
+
 void ensureProgramDatabases(const QString& programFolder, const QString& archiveFolder)
 {
     QDir().mkpath(archiveFolder);
@@ -50,13 +58,15 @@ void ensureTemplate(const QString& templateFolder)
         ensureDatabase(path, Scope::Company);
         return;
     }
-    // Built aside and moved into place, so the template is never seen half made.
-    const QString fresh = path + QStringLiteral(".new");
+    // Built aside under a name of this process's own and moved into place in one step, so the
+    // template is never seen half made, also by another program starting at the same moment.
+    const QString fresh = path + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
     QFile::remove(fresh);
     ensureDatabase(fresh, Scope::Company);
-    QFile::remove(path);
-    if (!QFile::rename(fresh, path))
+    if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(fresh);
         throw StoreError(QStringLiteral("Nie można zapisać wzorca firmy %1.").arg(path));
+    }
 }
 
 void fillCompanyFolder(const QString& templateFolder, const QString& companyFolder)

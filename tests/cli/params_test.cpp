@@ -96,7 +96,9 @@ TEST(CliParams, DamagedFileIsReportedAndLeftUntilSet)
     const CliRun run = runIn(folder.path(), {"params", "show"});
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.err.contains("jest uszkodzony")) << run.err.toStdString();
-    EXPECT_EQ(run.json().object()["ParamWoj"], "Dolnośląskie");
+    // The lines that read are kept: only the number of line 4 takes its default.
+    EXPECT_EQ(run.json().object()["ParamWoj"], "Opolskie");
+    EXPECT_EQ(run.json().object()["ParamKwo"], "0.0000");
     QFile f(folder.file("Param.par"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), damaged);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -201,15 +202,56 @@ TEST_F(CompanyCatalogueTest, ARecordWithoutItsFolderIsDeletedAndNeverTouchesTheP
     EXPECT_TRUE(catalogue.remove(gone, yes));
     EXPECT_TRUE(catalogue.isEmpty());
 
-    // A damaged record naming no folder must not empty the program folder.
-    const int damaged = catalogue.add();
-    {
+}
+
+TEST_F(CompanyCatalogueTest, AFolderOutsideTheProgramFolderIsNeitherOpenedNorDeleted)
+{
+    // Beside the program folder: a folder with a file that must survive, and a link to it.
+    TestFolder outside;
+    QFile keep(outside.file(QStringLiteral("dane.db")));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("not a company");
+    keep.close();
+    ASSERT_TRUE(QFile::link(outside.path(), folder.file(QStringLiteral("LINK"))));
+    const QString relativeOutside = QStringLiteral("../") + QFileInfo(outside.path()).fileName();
+
+    const int n = catalogue.add();
+    const auto setFolder = [&](const QString& name) {
         auto ksiegi = program.tables().open(store::Alias::RORODIRO, QStringLiteral("ksiegi"));
+        while (!ksiegi->eof() && ksiegi->record().integer(QStringLiteral("NumFir")) != n)
+            ksiegi->next();
+        ASSERT_FALSE(ksiegi->eof());
         ksiegi->edit();
-        ksiegi->buffer().setText(QStringLiteral("Folder"), QString());
+        ksiegi->buffer().setText(QStringLiteral("Folder"), name);
         ksiegi->post();
+    };
+    for (const QString& name : {QString(), QStringLiteral("."), QStringLiteral(".."), relativeOutside,
+                                outside.path(), QStringLiteral("a\\b"), QStringLiteral("LINK")}) {
+        SCOPED_TRACE(name.toStdString());
+        setFolder(name);
+        try {
+            catalogue.choose(n);
+            FAIL() << "opened";
+        } catch (const store::StoreError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("Folder firmy"))) << e.message().toStdString();
+        }
+        EXPECT_FALSE(program.state().CompanyOpen);
+        bool asked = false;
+        EXPECT_THROW(catalogue.remove(n, [&](const QString&) { return asked = true; }), store::StoreError);
+        EXPECT_FALSE(asked);
+        EXPECT_TRUE(catalogue.find(n).has_value());
     }
-    EXPECT_TRUE(catalogue.remove(damaged, yes));
+    // Nothing was created, changed or deleted outside, nor in the program folder.
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{QStringLiteral("dane.db")});
+    ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
+    EXPECT_EQ(keep.readAll(), QByteArray("not a company"));
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("ogolne.db"))));
     EXPECT_TRUE(QFile::exists(program.TemplateFolder() + QStringLiteral("/dane.db")));
+
+    // A link that stays inside the program folder opens (it is only never deleted through).
+    const QString real = catalogue.find(catalogue.add())->text(QStringLiteral("Folder"));
+    ASSERT_TRUE(QFile::link(folder.file(real), folder.file(QStringLiteral("INNER"))));
+    setFolder(QStringLiteral("INNER"));
+    catalogue.choose(n);
+    EXPECT_TRUE(program.state().CompanyOpen);
 }

@@ -7,7 +7,10 @@
 #include "support/qt_printers.h"
 #include "support/test_folder.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -89,24 +92,83 @@ TEST_F(ProgramParametersFile, RoundTripKeepsPolishDecimalsAndCodePage)
     EXPECT_EQ(program.lists().InvoiceVatRateList, (QStringList{"22", "7", "0", "ZW", "8,5", "-0,05"}));
 }
 
-TEST_F(ProgramParametersFile, PlainPasswordIsAcceptedThenHashedOnSave)
+TEST_F(ProgramParametersFile, PlainPasswordIsAcceptedThenKeptAsASlowHash)
 {
     const QString path = folder.file("Param.par");
     writeBytes(path, shell::toCodePage1250("tajne \n2025\nMazowieckie\n0\n0\n0\n0\n"));
-    shell::Program program(folder.path()); // reads cleanly, so writes back at once
+    shell::Program program(folder.path()); // a plain password is hashed at once
     EXPECT_TRUE(program.parameters().passwordIsSet());
     EXPECT_TRUE(program.parameters().passwordMatches(" tajne"));
     EXPECT_FALSE(program.parameters().passwordMatches("tajn"));
 
     const QString line1 = fileLines(path).first();
-    EXPECT_TRUE(line1.startsWith("sha256$")) << line1.toStdString();
+    EXPECT_TRUE(line1.startsWith("$argon2id$")) << line1.toStdString();
     EXPECT_FALSE(line1.contains("tajne"));
     const shell::ParametersReading again = shell::readProgramParameters(path);
+    EXPECT_TRUE(again.parameters.passwordIsHashed());
     EXPECT_TRUE(again.parameters.passwordMatches("tajne"));
     EXPECT_FALSE(again.parameters.passwordMatches(""));
     EXPECT_FALSE(again.parameters.passwordMatches("TAJNE"));
     // Two hashes of one password differ by their salt.
     EXPECT_NE(shell::hashPassword("tajne"), shell::hashPassword("tajne"));
+}
+
+TEST_F(ProgramParametersFile, AnOlderQuickHashOpensAndIsReplacedByTheSlowOne)
+{
+    const QString path = folder.file("Param.par");
+    // "sha256$<salt>$<sha256(salt + password)>" as an older program kept it: salt "0102", "tajne".
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArray::fromHex("0102"));
+    hash.addData(QByteArray("tajne"));
+    const QByteArray quick = "sha256$0102$" + hash.result().toHex();
+    writeBytes(path, quick + "\n2025\nMazowieckie\n0\n0\n0\n0\n");
+    shell::Program program(folder.path());
+    EXPECT_EQ(fileLines(path).first().toLatin1(), quick); // nothing written at start
+    EXPECT_FALSE(program.acceptStartPassword("inne"));
+    EXPECT_EQ(fileLines(path).first().toLatin1(), quick);
+    EXPECT_TRUE(program.acceptStartPassword("tajne"));
+    const QString line1 = fileLines(path).first();
+    EXPECT_TRUE(line1.startsWith("$argon2id$")) << line1.toStdString();
+    EXPECT_TRUE(shell::readProgramParameters(path).parameters.passwordMatches("tajne"));
+    EXPECT_EQ(fileLines(path).at(1), "2025");
+}
+
+TEST_F(ProgramParametersFile, StartingWritesNothingWhenTheFileIsThere)
+{
+    const QString path = folder.file("Param.par");
+    const QByteArray bytes = shell::toCodePage1250("\n2026\nŚląskie\n1112,39\n200000\n8,5\n0\n");
+    writeBytes(path, bytes);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QDateTime before = QFileInfo(path).lastModified();
+    QThread::msleep(20);
+    shell::Program program(folder.path());
+    EXPECT_TRUE(program.parametersProblem().isEmpty()) << program.parametersProblem().toStdString();
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+    // Saving what did not change writes nothing either.
+    EXPECT_EQ(program.saveParameters(), QString());
+    EXPECT_EQ(QFileInfo(path).lastModified(), before);
+}
+
+TEST_F(ProgramParametersFile, ASaveKeepsWhatAnotherProgramSavedMeanwhile)
+{
+    const QString path = folder.file("Param.par");
+    shell::Program first(folder.path());
+    shell::Program second(folder.path());
+    shell::ProgramParameters a = first.parameters();
+    a.ParamVAT1 = *Money::parse("5.5");
+    first.setParameters(a);
+    ASSERT_EQ(first.saveParameters(), QString());
+    // The second program never saw 5,5; it changes another value only.
+    shell::ProgramParameters b = second.parameters();
+    b.ParamKwo = *Money::parse("1112.39");
+    second.setParameters(b);
+    ASSERT_EQ(second.saveParameters(), QString());
+    EXPECT_EQ(fileLines(path), (QStringList{"", "    ", "Dolnośląskie", "1112,39", "0", "5,5", "0"}));
+    EXPECT_EQ(second.parameters().ParamVAT1, *Money::parse("5.5")); // it follows the file now
+    // A third program starting now changes nothing in the file.
+    shell::Program third(folder.path());
+    EXPECT_EQ(fileLines(path), (QStringList{"", "    ", "Dolnośląskie", "1112,39", "0", "5,5", "0"}));
 }
 
 TEST_F(ProgramParametersFile, PasswordOfSpacesCountsAsNone)
@@ -121,19 +183,25 @@ TEST_F(ProgramParametersFile, PasswordOfSpacesCountsAsNone)
     EXPECT_EQ(p.ParamHas, QString());
 }
 
-TEST_F(ProgramParametersFile, DamagedFileGivesMessageAndDefaultsAndIsLeftAlone)
+TEST_F(ProgramParametersFile, ADamagedFileKeepsTheLinesThatReadAndIsLeftAloneUntilSaved)
 {
     struct Case {
         const char* name;
         QByteArray bytes;
         const char* messagePart;
+        const char* year;
+        const char* voivodeship;
+        const char* kwo;
     };
     const Case cases[] = {
-        {"missing lines", "haslo\n2025\nMazowieckie\n0\n", "ma 4 z 7 wierszy"},
-        {"empty file", "", "ma 0 z 7 wierszy"},
-        {"a number that does not read", "\n2025\nMazowieckie\nabc\n0\n0\n0\n", "w wierszu 4 \"abc\" nie jest liczbą"},
-        {"an empty number", "\n2025\nMazowieckie\n0\n0\n0\n\n", "w wierszu 7 \"\" nie jest liczbą"},
-        {"a year that is not one", "\n20x5\nMazowieckie\n0\n0\n0\n0\n", "rok \"20x5\""},
+        {"missing lines", "haslo\n2025\nMazowieckie\n0\n", "ma 4 z 7 wierszy", "2025", "Mazowieckie", "0"},
+        {"two good lines", "\n2024\n", "ma 2 z 7 wierszy", "2024", "Dolnośląskie", "0"},
+        {"empty file", "", "ma 0 z 7 wierszy", "    ", "Dolnośląskie", "0"},
+        {"a number that does not read", "\n2025\nMazowieckie\nabc\n0\n0\n0\n", "w wierszu 4 \"abc\" nie jest liczbą",
+         "2025", "Mazowieckie", "0"},
+        {"an empty number", "\n2025\nMazowieckie\n7\n0\n0\n\n", "w wierszu 7 \"\" nie jest liczbą", "2025",
+         "Mazowieckie", "7"},
+        {"a year that is not one", "\n20x5\nMazowieckie\n0\n0\n0\n0\n", "rok \"20x5\"", "    ", "Mazowieckie", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,15 +211,35 @@ TEST_F(ProgramParametersFile, DamagedFileGivesMessageAndDefaultsAndIsLeftAlone)
         EXPECT_TRUE(program.parametersProblem().contains(QString::fromUtf8(c.messagePart)))
             << program.parametersProblem().toStdString();
         EXPECT_TRUE(program.parametersProblem().contains("Param.par"));
-        EXPECT_EQ(program.parameters().ParamWoj, "Dolnośląskie");
-        EXPECT_FALSE(program.parameters().passwordIsSet());
-        EXPECT_EQ(program.state().WorkingYear, 0);
-        EXPECT_EQ(program.lists().InvoiceVatRateList, (QStringList{"22", "7", "0", "ZW", "0", "0"}));
+        EXPECT_EQ(program.parameters().ParamRok, QString::fromUtf8(c.year));
+        EXPECT_EQ(program.parameters().ParamWoj, QString::fromUtf8(c.voivodeship));
+        EXPECT_EQ(program.parameters().ParamKwo, *Money::parse(QString::fromUtf8(c.kwo)));
         EXPECT_EQ(readBytes(path), c.bytes);
-        // Saving is what replaces it.
+        // Saving is what replaces it, with the lines that read.
         EXPECT_EQ(program.saveParameters(), QString());
-        EXPECT_EQ(shell::readProgramParameters(path).problem, QString());
+        const shell::ParametersReading saved = shell::readProgramParameters(path);
+        EXPECT_EQ(saved.problem, QString());
+        EXPECT_EQ(saved.parameters.ParamRok, QString::fromUtf8(c.year));
+        EXPECT_EQ(saved.parameters.ParamWoj, QString::fromUtf8(c.voivodeship));
     }
+    // The password line of the first case was kept too (and hashed when saved).
+    writeBytes(folder.file("Param.par"), "haslo\n2025\n");
+    shell::Program program(folder.path());
+    EXPECT_TRUE(program.parameters().passwordMatches("haslo"));
+    ASSERT_EQ(program.saveParameters(), QString());
+    EXPECT_TRUE(shell::readProgramParameters(folder.file("Param.par")).parameters.passwordMatches("haslo"));
+}
+
+TEST_F(ProgramParametersFile, AFileFarTooLargeIsNotRead)
+{
+    const QString path = folder.file("Param.par");
+    QByteArray bytes = "\n2025\nMazowieckie\n0\n0\n0\n0\n";
+    bytes.append(QByteArray(shell::ParametersFileSizeLimit, 'x'));
+    writeBytes(path, bytes);
+    shell::Program program(folder.path());
+    EXPECT_TRUE(program.parametersProblem().contains("jest za duży")) << program.parametersProblem().toStdString();
+    EXPECT_EQ(program.parameters().ParamRok, "    ");
+    EXPECT_EQ(QFileInfo(path).size(), bytes.size());
 }
 
 TEST(ShortestDecimalText, ShortestFormWithLocaleSeparator)

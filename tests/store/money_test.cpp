@@ -1,4 +1,5 @@
 #include "store/money.h"
+#include "store/store_error.h"
 
 #include <gtest/gtest.h>
 
@@ -53,4 +54,45 @@ TEST(Money, ScalesByRatesWithoutOverflow)
     EXPECT_EQ(Money::fromUnits(5).dividedBy(2, Rounding::HalfToEven).units(), 2);
     EXPECT_EQ(Money::fromUnits(7).dividedBy(2, Rounding::HalfToEven).units(), 4);
     EXPECT_EQ(Money::fromUnits(-5).dividedBy(2, Rounding::HalfAwayFromZero).units(), -3);
+}
+
+TEST(Money, ArithmeticThatDoesNotFitIsRefusedNeverWrapped)
+{
+    const Money top = Money::fromUnits(INT64_MAX);
+    const Money bottom = Money::fromUnits(INT64_MIN);
+    const Money half = Money::fromZloty(500'000'000'000'000);
+    EXPECT_THROW(half + half, store::StoreError);
+    EXPECT_THROW(top + Money::fromUnits(1), store::StoreError);
+    EXPECT_THROW(bottom - Money::fromUnits(1), store::StoreError);
+    EXPECT_THROW(-bottom, store::StoreError);
+    EXPECT_THROW(half * 3, store::StoreError);
+    EXPECT_THROW(top.scaled(3, 2, Rounding::TowardZero), store::StoreError);
+    Money sum = half;
+    EXPECT_THROW(sum += half, store::StoreError);
+    EXPECT_EQ(sum, half); // left as it was
+    try {
+        (void)(half + half);
+    } catch (const store::StoreError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Kwota wykracza poza zakres"))) << e.message().toStdString();
+    }
+    // The edges themselves still work.
+    EXPECT_EQ((top - top).units(), 0);
+    EXPECT_EQ((bottom + top).units(), -1);
+}
+
+TEST(Money, InputLimitKeepsAYearOfSumsInRange)
+{
+    const Money limit = *Money::parse("9999999999.99");
+    EXPECT_TRUE(limit.withinInputLimit());
+    EXPECT_TRUE((-limit).withinInputLimit());
+    EXPECT_FALSE((limit + Money::fromGrosze(1)).withinInputLimit());
+    EXPECT_NO_THROW(limit.checkInputLimit(QStringLiteral("WART22")));
+    try {
+        (limit + Money::fromGrosze(1)).checkInputLimit(QStringLiteral("WART22"));
+        FAIL() << "an amount above the limit was taken";
+    } catch (const store::StoreError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Kwota w polu WART22 nie może przekraczać 9 999 999 999,99 zł."));
+    }
+    // Ninety thousand entries at the limit still sum without leaving the range.
+    EXPECT_NO_THROW(limit * 90'000);
 }

@@ -7,6 +7,7 @@
 #include "store/store_error.h"
 #include "store/table_store.h"
 #include "store/template_folder.h"
+#include "store/unit_of_work.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,4 +187,32 @@ TEST(TableStoreAliases, ProgramTablesAndProtectedArchive)
     EXPECT_NO_THROW(tables.open(store::Alias::BAZYARCH, QStringLiteral("archiwum")));
     tables.removePassword(store::Session::Arch, tables.requiredPassword(QStringLiteral("archiwum")));
     EXPECT_THROW(tables.open(store::Alias::BAZYARCH, QStringLiteral("archiwum")), store::StoreError);
+}
+
+TEST(TemplateFolder, ACurrentFolderIsCheckedWithoutWritingSoAnotherProgramsWriteDoesNotStopIt)
+{
+    TestFolder folder;
+    const QString templ = folder.file(QStringLiteral("puste"));
+    store::ensureProgramDatabases(folder.path(), folder.file(QStringLiteral("archiwum")));
+    store::ensureTemplate(templ);
+    const QStringList files = {folder.file(QStringLiteral("ogolne.db")), folder.file(QStringLiteral("tab.db")),
+                               folder.file(QStringLiteral("archiwum/archiwum.db")), templ + QStringLiteral("/dane.db")};
+    // Another program holds the write lock of every file while this one starts.
+    std::vector<std::shared_ptr<store::Database>> others;
+    std::vector<std::unique_ptr<store::UnitOfWork>> writing;
+    for (const QString& file : files) {
+        others.push_back(store::Database::open(file, store::Database::Mode::OpenExisting));
+        writing.push_back(std::make_unique<store::UnitOfWork>(*others.back()));
+    }
+    EXPECT_NO_THROW(store::ensureProgramDatabases(folder.path(), folder.file(QStringLiteral("archiwum"))));
+    EXPECT_NO_THROW(store::ensureTemplate(templ));
+    writing.clear();
+
+    // A file that lacks an index is completed (under the write lock, since it writes).
+    auto db = store::Database::open(templ + QStringLiteral("/dane.db"), store::Database::Mode::OpenExisting);
+    EXPECT_TRUE(db->schemaIsCurrent(store::Scope::Company));
+    db->exec(QStringLiteral("DROP INDEX oper_ixNrDok"));
+    EXPECT_FALSE(db->schemaIsCurrent(store::Scope::Company));
+    db->ensureSchema(store::Scope::Company);
+    EXPECT_TRUE(db->schemaIsCurrent(store::Scope::Company));
 }

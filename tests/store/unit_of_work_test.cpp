@@ -98,3 +98,61 @@ TEST_F(UnitOfWorkTest, AnInnerFailureUndoesOnlyWhatTheCallerLetsGo)
     ASSERT_TRUE(sums->findKey({3}));
     EXPECT_EQ(sums->record().money(QStringLiteral("SPRZED_WYR")), Money::fromZloty(1));
 }
+
+// A second connection to the same file stands for another program.
+TEST_F(UnitOfWorkTest, AWriterWaitsForAnotherAndThenRefusesInPolishWithoutWriting)
+{
+    auto other = store::Database::open(db->filePath(), store::Database::Mode::OpenExisting);
+    db->setBusyTimeout(300);
+    auto sums = open(QStringLiteral("suma_mc"));
+    ASSERT_TRUE(sums->findKey({3}));
+    {
+        store::UnitOfWork holding(*other); // the other program is in the middle of writing
+        try {
+            store::UnitOfWork mine(*db);
+            FAIL() << "two writers at once";
+        } catch (const store::StoreError& e) {
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Inny program zapisuje właśnie dane w pliku ")))
+                << e.message().toStdString();
+            EXPECT_FALSE(e.message().contains(QStringLiteral("locked"))) << e.message().toStdString();
+        }
+        EXPECT_EQ(db->transactionDepth(), 0);
+        // Reading goes on while the other program writes.
+        EXPECT_EQ(sums->record().integer(QStringLiteral("MC")), 3);
+        auto oper = open(QStringLiteral("oper"));
+        EXPECT_TRUE(oper->isEmpty());
+        holding.commit();
+    }
+    // Once it has finished, this one writes.
+    store::UnitOfWork mine(*db);
+    sums->edit();
+    sums->buffer().setInteger(QStringLiteral("POZYCJE"), 7);
+    sums->post();
+    mine.commit();
+}
+
+TEST_F(UnitOfWorkTest, AChangeAnotherProgramCommittedIsReadWhenAUnitBegins)
+{
+    auto other = store::Database::open(db->filePath(), store::Database::Mode::OpenExisting);
+    auto sums = open(QStringLiteral("suma_mc"));
+    ASSERT_TRUE(sums->findKey({3}));
+    EXPECT_EQ(sums->record().integer(QStringLiteral("POZYCJE")), 0);
+    {
+        store::Cursor theirs(other, QStringLiteral("suma_mc"));
+        ASSERT_TRUE(theirs.findKey({3}));
+        theirs.edit();
+        theirs.buffer().setInteger(QStringLiteral("POZYCJE"), 5);
+        theirs.post();
+    }
+    // The unit of work reads what the other program wrote, not what this cursor had seen.
+    store::UnitOfWork unit(*db);
+    ASSERT_TRUE(sums->findKey({3}));
+    EXPECT_EQ(sums->record().integer(QStringLiteral("POZYCJE")), 5);
+    sums->edit();
+    sums->buffer().setInteger(QStringLiteral("POZYCJE"), sums->buffer().integer(QStringLiteral("POZYCJE")) + 1);
+    sums->post();
+    unit.commit();
+    store::Cursor theirs(other, QStringLiteral("suma_mc"));
+    ASSERT_TRUE(theirs.findKey({3}));
+    EXPECT_EQ(theirs.record().integer(QStringLiteral("POZYCJE")), 6);
+}

@@ -37,14 +37,13 @@ TFoHaslo::TFoHaslo(QWidget* parent) : QDialog(parent)
 
 bool checkStartPassword(Program& program, QWidget* parent)
 {
-    const ProgramParameters& parameters = program.parameters();
-    if (!parameters.passwordIsSet() || parameters.passwordMatches(program.state().EnteredPassword))
+    if (!program.parameters().passwordIsSet() || program.acceptStartPassword(program.state().EnteredPassword))
         return true;
     TFoHaslo dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     program.state().EnteredPassword = dialog.Password->text();
-    return parameters.passwordMatches(program.state().EnteredPassword);
+    return program.acceptStartPassword(program.state().EnteredPassword);
 }
 
 } // namespace shell::ui

@@ -1,0 +1,225 @@
+#include "company_invariants.h"
+
+#include "ledger/ledger_columns.h"
+#include "ledger/ledger_entry.h"
+#include "registers/purchase_document_input.h"
+#include "registers/register_table.h"
+#include "registers/sales_document_input.h"
+#include "shell/company_catalogue.h"
+#include "shell/program.h"
+#include "store/database.h"
+#include "store/table_store.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace {
+
+const QString Konto = QStringLiteral("KONTO");
+const int SumColumns[] = {7, 8, 10, 11, 12, 13, 14, 16};
+
+struct MonthFigures {
+    std::array<Money, 8> columns{}; // in the order of SumColumns
+    int items = 0;
+};
+
+struct EventFigures {
+    Money value;
+    int count = 0;
+};
+
+QString money(Money m)
+{
+    return m.toDecimalString();
+}
+
+} // namespace
+
+QStringList companyInvariantFaults(const QString& programFolder, const QString& companySymbol)
+{
+    QStringList faults;
+    shell::Program program(programFolder);
+    shell::CompanyCatalogue catalogue(program);
+    bool found = false;
+    for (const store::Record& company : catalogue.list())
+        if (company.text(QStringLiteral("Symbol")) == companySymbol) {
+            catalogue.choose(company.integer(QStringLiteral("NumFir")));
+            found = true;
+            break;
+        }
+    if (!found)
+        return {QStringLiteral("no company %1").arg(companySymbol)};
+
+    std::array<MonthFigures, 13> expected{};
+    QMap<QPair<QString, int>, EventFigures> events;
+    QMap<int, store::Record> salesEntries;     // the "RS" entry of each month
+    QMap<int, store::Record> purchaseEntries;  // "RZ" entries by their document's number
+    QSet<int> numbers;
+
+    auto ledgerCursor = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("oper"));
+    for (ledgerCursor->first(); !ledgerCursor->eof(); ledgerCursor->next()) {
+        const store::Record& e = ledgerCursor->record();
+        const int lp = e.integer(QStringLiteral("LP"));
+        if (numbers.contains(lp))
+            faults << QStringLiteral("ledger number %1 twice").arg(lp);
+        numbers.insert(lp);
+        const int month = e.date(QStringLiteral("DataKsieg")).month();
+        const ledger::LedgerAmounts a = ledger::ledgerAmountsOf(e);
+        const QString code = e.text(Konto);
+        if (!ledger::isStockTakingCode(code)) {
+            for (size_t i = 0; i < std::size(SumColumns); ++i)
+                expected[month].columns[i] += *a.column(SumColumns[i]);
+        }
+        const QString origin = e.text(QStringLiteral("Zrodlo"));
+        if (origin.isEmpty()) {
+            if (!ledger::isStockTakingCode(code))
+                ++expected[month].items;
+            EventFigures& f = events[{code, month}];
+            f.value += a.netValue();
+            ++f.count;
+        } else if (origin == QLatin1String("RS")) {
+            if (salesEntries.contains(month))
+                faults << QStringLiteral("two RS entries in month %1").arg(month);
+            salesEntries.insert(month, e);
+        } else if (origin == QLatin1String("RZ")) {
+            const int document = e.integer(QStringLiteral("ZrodloLP"));
+            if (purchaseEntries.contains(document))
+                faults << QStringLiteral("two RZ entries of purchase %1").arg(document);
+            purchaseEntries.insert(document, e);
+        }
+    }
+
+    // Sales: each month's documents against its "RS" entry.
+    std::array<Money, 13> sold7{}, sold8{};
+    std::array<int, 13> salesCount{};
+    numbers.clear();
+    auto sales = registers::openSalesRegister(program);
+    for (sales->first(); !sales->eof(); sales->next()) {
+        const store::Record& d = sales->record();
+        const int lp = d.integer(QStringLiteral("LP"));
+        if (numbers.contains(lp))
+            faults << QStringLiteral("sales number %1 twice").arg(lp);
+        numbers.insert(lp);
+        const int month = d.date(QStringLiteral("DataWyst")).month();
+        sold7[month] += d.money(QStringLiteral("SPRZED_WYR"));
+        sold8[month] += d.money(QStringLiteral("SPRZED_USL"));
+        ++salesCount[month];
+        ++expected[month].items;
+        EventFigures& f = events[{d.text(Konto), month}];
+        f.value += registers::salesEventAmount(d);
+        ++f.count;
+    }
+    for (int month = 1; month <= 12; ++month) {
+        const bool hasEntry = salesEntries.contains(month);
+        if (salesCount[month] > 0 && !hasEntry)
+            faults << QStringLiteral("month %1 has sales documents but no RS entry").arg(month);
+        if (!hasEntry)
+            continue;
+        const store::Record& rs = salesEntries[month];
+        if (rs.money(QStringLiteral("SPRZED_WYR")) != sold7[month] || rs.money(QStringLiteral("SPRZED_USL")) != sold8[month])
+            faults << QStringLiteral("RS entry of month %1 holds %2/%3, its documents %4/%5")
+                          .arg(month)
+                          .arg(money(rs.money(QStringLiteral("SPRZED_WYR"))), money(rs.money(QStringLiteral("SPRZED_USL"))),
+                               money(sold7[month]), money(sold8[month]));
+    }
+
+    // Purchases: each document with ledger amounts has its own "RZ" entry with the same columns.
+    numbers.clear();
+    auto purchases = registers::openPurchaseRegister(program);
+    for (purchases->first(); !purchases->eof(); purchases->next()) {
+        const store::Record& d = purchases->record();
+        const int lp = d.integer(QStringLiteral("LP"));
+        if (numbers.contains(lp))
+            faults << QStringLiteral("purchase number %1 twice").arg(lp);
+        numbers.insert(lp);
+        const int month = d.date(QStringLiteral("DataKsieg")).month();
+        EventFigures& f = events[{d.text(Konto), month}];
+        f.value -= registers::purchaseEventAmount(d);
+        ++f.count;
+        const bool booked = registers::hasLedgerAmounts(d);
+        if (booked)
+            ++expected[month].items;
+        const bool hasEntry = purchaseEntries.contains(lp);
+        if (booked != hasEntry) {
+            faults << QStringLiteral("purchase %1 %2 ledger amounts but %3 RZ entry")
+                          .arg(lp)
+                          .arg(booked ? QStringLiteral("has") : QStringLiteral("has no"),
+                               hasEntry ? QStringLiteral("an") : QStringLiteral("no"));
+            continue;
+        }
+        if (!hasEntry)
+            continue;
+        const store::Record rz = purchaseEntries.take(lp);
+        for (int column : {10, 11, 12, 13, 14, 16}) {
+            const QString field = ledger::ledgerColumnField(column);
+            if (rz.money(field) != d.money(field))
+                faults << QStringLiteral("RZ entry of purchase %1 column %2: %3, document %4")
+                              .arg(lp)
+                              .arg(column)
+                              .arg(money(rz.money(field)), money(d.money(field)));
+        }
+    }
+    for (auto it = purchaseEntries.cbegin(); it != purchaseEntries.cend(); ++it)
+        faults << QStringLiteral("RZ entry %1 of purchase %2 that does not exist")
+                      .arg(it.value().integer(QStringLiteral("LP")))
+                      .arg(it.key());
+
+    // The month's sums against the ledger and the documents.
+    auto sums = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
+    for (sums->first(); !sums->eof(); sums->next()) {
+        const store::Record& row = sums->record();
+        const int month = row.integer(QStringLiteral("MC"));
+        if (month < 1 || month > 12)
+            continue;
+        for (size_t i = 0; i < std::size(SumColumns); ++i) {
+            const QString field = ledger::ledgerColumnField(SumColumns[i]);
+            if (row.money(field) != expected[month].columns[i])
+                faults << QStringLiteral("sums of month %1 column %2: %3, ledger %4")
+                              .arg(month)
+                              .arg(SumColumns[i])
+                              .arg(money(row.money(field)), money(expected[month].columns[i]));
+        }
+        if (row.integer(QStringLiteral("POZYCJE")) != expected[month].items)
+            faults << QStringLiteral("sums of month %1 count %2 items, documents %3")
+                          .arg(month)
+                          .arg(row.integer(QStringLiteral("POZYCJE")))
+                          .arg(expected[month].items);
+    }
+
+    // The events' statistics against the entries and documents with their codes.
+    auto catalogueOfEvents = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("zdarzenia"));
+    for (catalogueOfEvents->first(); !catalogueOfEvents->eof(); catalogueOfEvents->next()) {
+        const store::Record& ev = catalogueOfEvents->record();
+        const QString code = ev.text(Konto);
+        for (int month = 1; month <= 12; ++month) {
+            const QString suffix = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+            const EventFigures f = events.value({code, month});
+            const Money value = ev.money(QStringLiteral("Wart") + suffix);
+            const int count = ev.integer(QStringLiteral("Il") + suffix);
+            if (value != f.value || count != f.count)
+                faults << QStringLiteral("event %1 month %2: %3 in %4, documents %5 in %6")
+                              .arg(code)
+                              .arg(month)
+                              .arg(money(value))
+                              .arg(count)
+                              .arg(money(f.value))
+                              .arg(f.count);
+        }
+    }
+
+    // The file itself.
+    const std::shared_ptr<store::Database> db = program.tables().database(store::Alias::RORODIROFIRMA);
+    sqlite3_stmt* check = nullptr;
+    sqlite3_prepare_v2(db->handle(), "PRAGMA integrity_check", -1, &check, nullptr);
+    while (sqlite3_step(check) == SQLITE_ROW) {
+        const QString line = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)));
+        if (line != QLatin1String("ok"))
+            faults << QStringLiteral("integrity: %1").arg(line);
+    }
+    sqlite3_finalize(check);
+    return faults;
+}

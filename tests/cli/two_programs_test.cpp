@@ -1,0 +1,162 @@
+// ksiega-cli processes on one company: killed at random moments while they write, and several
+// writing the same records at once, with readers beside them. Afterwards every figure the company
+// keeps is recomputed from its documents. A short run is part of every test run; set
+// KSIEGA_LONG_HARNESS=1 for a long one.
+
+#include "cli_company_test.h"
+#include "company_invariants.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <signal.h>
+
+#include <vector>
+
+namespace {
+
+bool longRun()
+{
+    return qEnvironmentVariableIntValue("KSIEGA_LONG_HARNESS") == 1;
+}
+
+class TwoPrograms : public CliCompanyTest {
+protected:
+    void SetUp() override
+    {
+        CliCompanyTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(run({QStringLiteral("events"), QStringLiteral("add")},
+                      QStringLiteral(R"({"Konto": "USL", "TRESC": "Usługi", "DoKol": 8})")).code, 0);
+        ASSERT_EQ(run({QStringLiteral("events"), QStringLiteral("add")},
+                      QStringLiteral(R"({"Konto": "TOW", "TRESC": "Zakup towaru", "DoKol": 10})")).code, 0);
+        ASSERT_EQ(run({QStringLiteral("events"), QStringLiteral("add")},
+                      QStringLiteral(R"({"Konto": "SPR", "TRESC": "Sprzedaż", "DoKol": 7})")).code, 0);
+        // One of each document that the writers below keep changing.
+        ASSERT_EQ(run({QStringLiteral("ledger"), QStringLiteral("add")},
+                      QStringLiteral(R"({"DataKsieg": "2026-03-05", "NUMER_DOK": "K/1", "KONTO": "SPR", "SPRZED_WYR": "100"})")).code, 0);
+        ASSERT_EQ(run({QStringLiteral("sales"), QStringLiteral("add")},
+                      QStringLiteral(R"({"DataWyst": "2026-03-12", "NUMER_DOK": "S/1", "KONTO": "USL", "WART22": "1000"})")).code, 0);
+        ASSERT_EQ(run({QStringLiteral("purchases"), QStringLiteral("add")},
+                      QStringLiteral(R"({"DataKsieg": "2026-03-14", "NUMER_DOK": "Z/1", "KONTO": "TOW", "WART22": "500"})")).code, 0);
+    }
+
+    // ksiega-cli started as its own process on the company.
+    QProcess* start(const QStringList& args, const QString& input)
+    {
+        auto* process = new QProcess;
+        process->start(QStringLiteral(KSIEGA_CLI_BINARY),
+                       QStringList{QStringLiteral("--program-folder"), tmp.path(), QStringLiteral("--company"),
+                                   QStringLiteral("ABC")} + args);
+        process->write(input.toUtf8());
+        process->closeWriteChannel();
+        return process;
+    }
+
+    // A random change of a random kind, by a number that may or may not exist.
+    std::pair<QStringList, QString> randomChange(QRandomGenerator& random)
+    {
+        const QString kind = QStringList{QStringLiteral("ledger"), QStringLiteral("sales"), QStringLiteral("purchases")}
+            .at(random.bounded(3));
+        const QString lp = QString::number(1 + random.bounded(4));
+        const QString amount = QString::number(random.bounded(1, 100000)) + QStringLiteral(".") +
+                               QString::number(random.bounded(10, 99));
+        const int month = 1 + random.bounded(12);
+        const QString day = QStringLiteral("2026-%1-%2").arg(month, 2, 10, QLatin1Char('0')).arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'));
+        switch (random.bounded(3)) {
+        case 0: // add
+            if (kind == QLatin1String("ledger"))
+                return {{kind, QStringLiteral("add")},
+                        QStringLiteral(R"({"DataKsieg": "%1", "NUMER_DOK": "K", "KONTO": "SPR", "SPRZED_WYR": "%2", "KOSZTY": "1.5"})").arg(day, amount)};
+            if (kind == QLatin1String("sales"))
+                return {{kind, QStringLiteral("add")},
+                        QStringLiteral(R"({"DataWyst": "%1", "NUMER_DOK": "S", "KONTO": "USL", "WART22": "%2", "WART07": "3"})").arg(day, amount)};
+            return {{kind, QStringLiteral("add")},
+                    QStringLiteral(R"({"DataKsieg": "%1", "NUMER_DOK": "Z", "KONTO": "TOW", "WART22": "%2"})").arg(day, amount)};
+        case 1: // modify
+            if (kind == QLatin1String("ledger"))
+                return {{kind, QStringLiteral("modify"), lp}, QStringLiteral(R"({"SPRZED_WYR": "%1"})").arg(amount)};
+            if (kind == QLatin1String("sales"))
+                return {{kind, QStringLiteral("modify"), lp}, QStringLiteral(R"({"WART22": "%1"})").arg(amount)};
+            return {{kind, QStringLiteral("modify"), lp}, QStringLiteral(R"({"WART22": "%1"})").arg(amount)};
+        default:
+            return {{kind, QStringLiteral("delete"), lp}, QString()};
+        }
+    }
+
+    void expectConsistent()
+    {
+        const QStringList faults = companyInvariantFaults(tmp.path(), QStringLiteral("ABC"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(TwoPrograms, AProgramKilledWhileItWritesLeavesEveryFigureRight)
+{
+    QRandomGenerator random(20261213);
+    const int rounds = longRun() ? 400 : 25;
+    for (int i = 0; i < rounds; ++i) {
+        const auto [args, input] = randomChange(random);
+        QProcess* process = start(args, input);
+        process->waitForStarted();
+        QThread::msleep(random.bounded(5, 120));
+        ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
+        process->waitForFinished(10000);
+        delete process;
+    }
+    expectConsistent();
+}
+
+TEST_F(TwoPrograms, WritersOfTheSameRecordsTakeTurnsAndReadersNeverFail)
+{
+    QRandomGenerator random(7);
+    const int rounds = longRun() ? 60 : 6;
+    int refusedAsBusy = 0;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<QProcess*> processes;
+        // Three writers on record 1 of each kind, the same change types the loops of a script make.
+        for (const QString& kind : {QStringLiteral("ledger"), QStringLiteral("sales"), QStringLiteral("purchases")}) {
+            const QString field = kind == QLatin1String("ledger") ? QStringLiteral("SPRZED_WYR") : QStringLiteral("WART22");
+            for (int writer = 0; writer < 2; ++writer)
+                processes.push_back(start({kind, QStringLiteral("modify"), QStringLiteral("1")},
+                                          QStringLiteral(R"({"%1": "%2.%3"})")
+                                              .arg(field)
+                                              .arg(random.bounded(1, 5000))
+                                              .arg(random.bounded(10, 99))));
+        }
+        const auto [args, input] = randomChange(random);
+        processes.push_back(start(args, input));
+        // Readers beside them.
+        std::vector<QProcess*> readers;
+        for (int reader = 0; reader < 3; ++reader)
+            readers.push_back(start({QStringLiteral("sums")}, QString()));
+
+        for (QProcess* p : processes) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            const QString err = QString::fromUtf8(p->readAllStandardError());
+            EXPECT_FALSE(err.contains(QStringLiteral("database is locked"))) << err.toStdString();
+            // A writer may be refused only after waiting out another one, with the program's own words.
+            if (p->exitCode() != 0 && err.contains(QStringLiteral("Inny program zapisuje")))
+                ++refusedAsBusy;
+            if (p->exitCode() != 0) {
+                EXPECT_EQ(p->exitCode(), 1) << err.toStdString();
+            }
+            delete p;
+        }
+        for (QProcess* p : readers) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+            EXPECT_EQ(QJsonDocument::fromJson(p->readAllStandardOutput()).array().size(), 12);
+            delete p;
+        }
+    }
+    // Writers wait for each other: none of these short changes should have waited out the timeout.
+    EXPECT_EQ(refusedAsBusy, 0);
+    expectConsistent();
+}
