@@ -1,10 +1,10 @@
 // The desktop program. It works on the current directory as its program folder and takes no
 // command-line options.
 
+#include "mainwindow/main_form.h"
 #include "shell/program.h"
 #include "shell/program_state.h"
 #include "shell/ui/fo_haslo.h"
-#include "shell/ui/main_form.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/window_memory.h"
 #include "shell/ui/window_rules.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    shell::ui::TMainForm mainForm(*program);
+    mainwindow::TMainForm mainForm(*program);
 
     splash.reset();
     // A damaged "Param.par" was replaced by the defaults for this run; the file stays as it was.

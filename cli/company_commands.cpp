@@ -1,11 +1,12 @@
-// The company catalogue `ksiegi`: list, add ("Dopisanie firmy" and "Zapamiętaj"),
-// delete ("Usunięcie firmy").
+// The company catalogue `ksiegi`: list, add ("Dopisanie firmy" and "Zapamiętaj"), modify
+// ("Modyfikacja symbolu i opisu firmy") and delete ("Usunięcie firmy").
 
 #include "commands.h"
 #include "company_lookup.h"
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
+#include "record_input.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
 #include "store/unit_of_work.h"
@@ -61,6 +62,23 @@ int remove(CommandContext& context)
     return ExitSuccess;
 }
 
+// "Modyfikacja symbolu i opisu firmy" of the first company with the symbol, then "Zapamiętaj":
+// {"Symbol": ..., "Opis": ...}, each kept when left out. Prints the record.
+int modify(CommandContext& context)
+{
+    const QString symbol = context.args.takePositional(QStringLiteral("SYMBOL"));
+    context.args.expectEnd();
+    shell::CompanyCatalogue catalogue(context.program);
+    store::Record record = companyBySymbol(catalogue, symbol);
+    const QJsonObject object = readJsonObject(context.in);
+    allowOnlyFields(object, {QStringLiteral("Symbol"), QStringLiteral("Opis")}, QStringLiteral("katalog firm"));
+    applyJson(object, record);
+    const int numFir = record.integer(NumFir);
+    catalogue.modify(numFir, record.text(QStringLiteral("Symbol")), record.text(QStringLiteral("Opis")));
+    writeJson(context.out, recordToJson(catalogue.find(numFir).value()));
+    return ExitSuccess;
+}
+
 } // namespace
 
 CommandTable companyCommands()
@@ -74,6 +92,10 @@ CommandTable companyCommands()
                 .arguments = QStringLiteral("[SYMBOL [OPIS]]"),
                 .summary = QStringLiteral("dopisuje firmę z jej folderem i wypisuje jej rekord"),
                 .run = add},
+        Command{.words = {company, QStringLiteral("modify")},
+                .arguments = QStringLiteral("SYMBOL"),
+                .summary = QStringLiteral("zmienia symbol i opis firmy polami Symbol i Opis obiektu JSON z wejścia"),
+                .run = modify},
         Command{.words = {company, QStringLiteral("delete")},
                 .arguments = QStringLiteral("SYMBOL"),
                 .summary = QStringLiteral("usuwa firmę z jej folderem (zgoda na usunięcie jest dana)"),

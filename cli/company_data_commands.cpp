@@ -1,6 +1,7 @@
 // The open company's data (its `firma` record): show, and set as "&Zapisz" of the company data
 // window does.
 
+#include "catalogues/company_catalogue_picks.h"
 #include "commands.h"
 #include "errors.h"
 #include "json_io.h"
@@ -19,14 +20,17 @@ int show(CommandContext& context)
     return ExitSuccess;
 }
 
-// The fields the object names replace those of the stored record; the rest stay. Capitals and
-// field widths as in the window. Prints the saved record.
+// The fields the object names replace those of the stored record; the rest stay. Capitals, field
+// widths and refusals as in the window; the offices and the registration body must be ones the
+// catalogues hold, as the window offers no others. Prints the saved record.
 int set(CommandContext& context)
 {
     context.args.expectEnd();
     const QJsonObject object = readJsonObject(context.in);
-    store::Record record = shell::readCompanyData(context.program);
+    const store::Record stored = shell::readCompanyData(context.program);
+    store::Record record = stored;
     applyJson(object, record);
+    catalogues::checkCompanyCataloguePicks(context.program, stored, record);
     writeJson(context.out, recordToJson(shell::saveCompanyData(context.program, record)));
     return ExitSuccess;
 }

@@ -1,5 +1,5 @@
-// The business-event catalogue `zdarzenia` with its statistics: list, add as the event editor's
-// "&Zapisz" does, and one event.
+// The business-event catalogue `zdarzenia` with its statistics: list, one event, and add, modify
+// and delete as the catalogue window's editor and delete do.
 
 #include "commands.h"
 #include "errors.h"
@@ -12,6 +12,8 @@
 namespace cli {
 
 namespace {
+
+const QStringList EditorFields = {QStringLiteral("Konto"), QStringLiteral("TRESC"), QStringLiteral("DoKol")};
 
 int list(CommandContext& context)
 {
@@ -26,8 +28,7 @@ int add(CommandContext& context)
 {
     context.args.expectEnd();
     const QJsonObject object = readJsonObject(context.in);
-    allowOnlyFields(object, {QStringLiteral("Konto"), QStringLiteral("TRESC"), QStringLiteral("DoKol")},
-                    QStringLiteral("edytor zdarzenia"));
+    allowOnlyFields(object, EditorFields, QStringLiteral("edytor zdarzenia"));
     store::Record given(store::findTable(ledger::EventTable));
     applyJson(object, given);
     ledger::BusinessEvents events(context.program);
@@ -37,15 +38,45 @@ int add(CommandContext& context)
     return ExitSuccess;
 }
 
-int show(CommandContext& context)
+// The event named by the command's KONTO argument; refused when the catalogue has none.
+store::Record namedEvent(CommandContext& context, const ledger::BusinessEvents& events)
 {
     const QString code = context.args.takePositional(QStringLiteral("KONTO"));
     context.args.expectEnd();
-    ledger::BusinessEvents events(context.program);
     const std::optional<store::Record> event = events.find(code);
     if (!event)
         throw Refusal(QStringLiteral("W katalogu nie ma zdarzenia o kodzie %1.").arg(code));
-    writeJson(context.out, recordToJson(*event, ledger::EventCalculatedFields));
+    return *event;
+}
+
+int show(CommandContext& context)
+{
+    ledger::BusinessEvents events(context.program);
+    writeJson(context.out, recordToJson(namedEvent(context, events), ledger::EventCalculatedFields));
+    return ExitSuccess;
+}
+
+// The editor opened on the event: the fields the object names are typed over the stored ones;
+// the statistics stay.
+int modify(CommandContext& context)
+{
+    ledger::BusinessEvents events(context.program);
+    store::Record event = namedEvent(context, events);
+    const QString ownCode = event.text(QStringLiteral("Konto"));
+    const QJsonObject object = readJsonObject(context.in);
+    allowOnlyFields(object, EditorFields, QStringLiteral("edytor zdarzenia"));
+    applyJson(object, event);
+    const store::Record stored = events.modify(
+        ownCode, {event.text(QStringLiteral("Konto")), event.text(QStringLiteral("TRESC")), event.integer(QStringLiteral("DoKol"))});
+    writeJson(context.out, recordToJson(stored, ledger::EventCalculatedFields));
+    return ExitSuccess;
+}
+
+// The delete question answered yes; entries and documents keep the code.
+int remove(CommandContext& context)
+{
+    ledger::BusinessEvents events(context.program);
+    events.remove(namedEvent(context, events).text(QStringLiteral("Konto")));
     return ExitSuccess;
 }
 
@@ -68,6 +99,16 @@ CommandTable eventCommands()
                 .summary = QStringLiteral("jedno zdarzenie gospodarcze ze statystyką"),
                 .needsCompany = true,
                 .run = show},
+        Command{.words = {events, QStringLiteral("modify")},
+                .arguments = QStringLiteral("KONTO"),
+                .summary = QStringLiteral("zmienia zdarzenie gospodarcze polami obiektu JSON z wejścia"),
+                .needsCompany = true,
+                .run = modify},
+        Command{.words = {events, QStringLiteral("delete")},
+                .arguments = QStringLiteral("KONTO"),
+                .summary = QStringLiteral("usuwa zdarzenie gospodarcze"),
+                .needsCompany = true,
+                .run = remove},
     };
 }
 

@@ -60,22 +60,20 @@ int list(CommandContext& context)
     return ExitSuccess;
 }
 
-// What the editor completes from the catalogues for fields the object leaves out: the event's
-// description and column from its code, the contractor's data from an exactly matching NIP or
-// (unshared) symbol.
-void completeFromCatalogues(shell::Program& program, const QJsonObject& object, store::Record& entry)
+// What the editor takes from the event catalogue when a code that an event has exactly is typed:
+// its description and column, for the fields the object leaves out.
+void completeEvent(shell::Program& program, const QJsonObject& object, store::Record& entry)
 {
-    const QString code = entry.text(QStringLiteral("KONTO")).toUpper();
-    if (!code.isEmpty()) {
-        if (const std::optional<store::Record> event = ledger::BusinessEvents(program).find(code)) {
-            if (!namesField(object, QStringLiteral("TRESC")))
-                entry.setText(QStringLiteral("TRESC"), event->text(QStringLiteral("TRESC")));
-            const int column = event->integer(QStringLiteral("DoKol"));
-            if (!namesField(object, QStringLiteral("DoKol")) && ledger::isLedgerColumn(column))
-                entry.setInteger(QStringLiteral("DoKol"), column);
-        }
+    const QString code = entry.text(QStringLiteral("KONTO")).trimmed().toUpper();
+    if (code.isEmpty())
+        return;
+    if (const std::optional<store::Record> event = ledger::BusinessEvents(program).find(code)) {
+        if (!namesField(object, QStringLiteral("TRESC")))
+            entry.setText(QStringLiteral("TRESC"), event->text(QStringLiteral("TRESC")));
+        const int column = event->integer(QStringLiteral("DoKol"));
+        if (!namesField(object, QStringLiteral("DoKol")) && ledger::isLedgerColumn(column))
+            entry.setInteger(QStringLiteral("DoKol"), column);
     }
-    completeContractor(program, object, entry, ContractorFlags::Leave);
 }
 
 // The object holds the editor's fields; `DataKsieg` is required and must lie in the working year.
@@ -95,7 +93,8 @@ int add(CommandContext& context)
     const QDate booked = entry.date(QStringLiteral("DataKsieg"));
     ledger::checkBookingDateInYear(booked, context.program.state().WorkingYear);
 
-    completeFromCatalogues(context.program, object, entry);
+    completeEvent(context.program, object, entry);
+    completeContractor(context.program, object, entry, ContractorFlags::Leave);
     if (!namesField(object, QStringLiteral("DataDok")))
         entry.setDate(QStringLiteral("DataDok"), booked);
     if (!namesField(object, QStringLiteral("ZAPLAT_TER")))
@@ -110,7 +109,9 @@ int add(CommandContext& context)
 }
 
 // The object changes the fields it names; the others keep their stored values, as the editor
-// opened on the entry shows them. The booking date cannot change.
+// opened on the entry shows them; then, as in the editor, a newly named event code brings its
+// event's description and column, and a newly named NIP or symbol its contractor. The booking
+// date cannot change.
 int modify(CommandContext& context)
 {
     const int lp = entryNumber(context);
@@ -124,6 +125,10 @@ int modify(CommandContext& context)
         ledger::checkModifiable(*stored);
         store::Record entry = *stored;
         applyJson(object, entry);
+        if (namesField(object, QStringLiteral("KONTO")))
+            completeEvent(context.program, object, entry);
+        if (namesField(object, QStringLiteral("RODB")) || namesField(object, QStringLiteral("SODB")))
+            completeContractor(context.program, object, entry, ContractorFlags::Leave);
         if (entry.date(QStringLiteral("DataKsieg")) != stored->date(QStringLiteral("DataKsieg")))
             throw Refusal(QStringLiteral("Przy modyfikacji zapisu data księgowania nie zmienia się (%1).")
                               .arg(stored->date(QStringLiteral("DataKsieg")).toString(Qt::ISODate)));

@@ -13,6 +13,8 @@
 #include "record_input.h"
 #include "registers/purchase_register.h"
 #include "registers/register_document.h"
+#include "registers/register_posting.h"
+#include "registers/resplit_check.h"
 #include "registers/sales_register.h"
 #include "shell/program.h"
 #include "store/schema.h"
@@ -88,7 +90,7 @@ QDate monthDate(const QJsonObject& object, const store::Record& document, const 
     if (!namesField(object, field))
         throw UsageError(QStringLiteral("Podaj datę %1.").arg(field));
     const QDate date = document.date(field);
-    ledger::checkBookingDateInYear(date, workingYear);
+    ledger::checkBookingDateInYear(date, workingYear, field);
     return date;
 }
 
@@ -127,6 +129,22 @@ void proposeVat(const shell::Program& program, const QJsonObject& object, VatAmo
         if (rate && namesField(object, rows[row].net) && !namesField(object, rows[row].vat))
             amounts.vat[row] = proposedVat(amounts.net[row], *rate);
     }
+}
+
+// A modify may name the part not booked `NieKsieg` (the editor's box for it): taken out of the
+// object, since the register stores it only as what the columns leave of the base.
+std::optional<Money> takeNotBooked(QJsonObject& object)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key().compare(QStringLiteral("NieKsieg"), Qt::CaseInsensitive) != 0)
+            continue;
+        const std::optional<Money> amount = it.value().isString() ? Money::parse(it.value().toString()) : std::nullopt;
+        if (!amount)
+            throw UsageError(QStringLiteral("Pole NieKsieg: oczekiwano kwoty w postaci tekstu (\"100.00\")."));
+        object.erase(it);
+        return amount;
+    }
+    return std::nullopt;
 }
 
 // ---- sales ----
@@ -184,12 +202,14 @@ int salesAdd(CommandContext& context)
 
 // The object changes the fields it names; the others keep their stored values, as the editor
 // opened on the document shows them; a newly named event brings its description and column as in
-// the editor. The part not booked stays as it was, so a changed net moves the chosen column unless
-// the object gives it.
+// the editor. The part not booked stays as it was (unless the object names `NieKsieg`), so a
+// changed net moves the chosen column unless the object gives it; a move that would turn the
+// column against the document's net is refused.
 int salesModify(CommandContext& context)
 {
     const int lp = documentNumber(context);
-    const QJsonObject object = readJsonObject(context.in);
+    QJsonObject object = readJsonObject(context.in);
+    const std::optional<Money> notBooked = takeNotBooked(object);
     allowOnlyFields(object, SalesFields, SalesEditor);
     const store::Record changed = inCompanyUnit(context, [&] {
         SalesRegister sales(context.program);
@@ -208,9 +228,13 @@ int salesModify(CommandContext& context)
         SalesDocumentInput input = salesInputOf(document);
         input.day = changedDay(stored->date(QStringLiteral("DataWyst")), document.date(QStringLiteral("DataWyst")),
                                QStringLiteral("DataWyst"));
-        input.KolNie = salesInputOf(*stored).KolNie;
+        input.KolNie = notBooked.value_or(salesInputOf(*stored).KolNie);
         proposeVat(context.program, object, input.amounts);
         splitSalesAsTheEditor(object, input);
+        const QString chosen = ledger::ledgerColumnField(input.DoKol);
+        if (isSalesColumn(input.DoKol) && !chosen.isEmpty() && !namesField(object, chosen))
+            checkResplitColumn(chosen, input.DoKol == 7 ? input.Kol7 : input.Kol8, documentTotals(input.amounts).net,
+                               input.KolNie);
         return sales.modify(lp, input);
     });
     writeJson(context.out, recordToJson(changed, RegisterCalculatedFields));
@@ -276,11 +300,13 @@ int purchasesAdd(CommandContext& context)
     return ExitSuccess;
 }
 
-// As for sales; the column list is "14" unless the object or a newly named event sets it.
+// As for sales; the column list is the column of the document's "RZ" entry ("14" without one)
+// unless the object or a newly named event sets it.
 int purchasesModify(CommandContext& context)
 {
     const int lp = documentNumber(context);
-    const QJsonObject object = readJsonObject(context.in);
+    QJsonObject object = readJsonObject(context.in);
+    const std::optional<Money> notBooked = takeNotBooked(object);
     allowOnlyFields(object, PurchaseFields, PurchaseEditor);
     const store::Record changed = inCompanyUnit(context, [&] {
         PurchaseRegister purchases(context.program);
@@ -289,7 +315,9 @@ int purchasesModify(CommandContext& context)
             throw Refusal(noDocumentMessage(QStringLiteral("zakupów"), lp));
         checkDocumentModifiable(*stored);
         store::Record document = *stored;
-        document.setInteger(QStringLiteral("DoKol"), PurchaseDocumentInput().DoKol);
+        // The column chosen when the document was stored is that of its "RZ" entry.
+        document.setInteger(QStringLiteral("DoKol"),
+                            purchaseEntryColumn(context.program, *stored).value_or(PurchaseDocumentInput().DoKol));
         applyJson(object, document);
         if (namesField(object, QStringLiteral("KONTO")))
             completeEvent(context.program, object, document, purchaseColumnForEvent);
@@ -300,9 +328,12 @@ int purchasesModify(CommandContext& context)
         PurchaseDocumentInput input = purchaseInputOf(document, document.integer(QStringLiteral("DoKol")));
         input.day = changedDay(stored->date(QStringLiteral("DataKsieg")), document.date(QStringLiteral("DataKsieg")),
                                QStringLiteral("DataKsieg"));
-        input.KolNie = stored->money(QStringLiteral("NieKsieg"));
+        input.KolNie = notBooked.value_or(stored->money(QStringLiteral("NieKsieg")));
         proposeVat(context.program, object, input.amounts);
         splitPurchaseAsTheEditor(object, input);
+        const QString chosen = ledger::ledgerColumnField(input.DoKol);
+        if (isPurchaseColumn(input.DoKol) && !chosen.isEmpty() && !namesField(object, chosen))
+            checkResplitColumn(chosen, *input.columns.column(input.DoKol), purchaseLedgerBase(input), input.KolNie);
         return purchases.modify(lp, input);
     });
     writeJson(context.out, recordToJson(changed, RegisterCalculatedFields));

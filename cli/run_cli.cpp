@@ -67,7 +67,7 @@ std::unique_ptr<shell::Program> startProgram(const GlobalOptions& options, const
         shell::CompanyCatalogue catalogue(*program);
         catalogue.choose(companyBySymbol(catalogue, *options.company).integer(QStringLiteral("NumFir")));
     } else if (command.needsCompany) {
-        throw Refusal(QStringLiteral("Polecenie %1 działa na otwartej firmie: podaj --company SYMBOL.")
+        throw UsageError(QStringLiteral("Polecenie %1 działa na otwartej firmie: podaj --company SYMBOL.")
                           .arg(command.words.join(QLatin1Char(' '))));
     }
     return program;

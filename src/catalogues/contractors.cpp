@@ -1,6 +1,7 @@
 #include "catalogues/contractors.h"
 
 #include "shell/company_catalogue.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
@@ -23,9 +24,11 @@ bool locate(store::Cursor& cursor, int lp)
     return lp > 0 && cursor.findKey({lp});
 }
 
-// Fields the editor keeps in capitals.
-const QStringList UpperCaseFields = {QStringLiteral("RODB"), QStringLiteral("SODB"),  QStringLiteral("BANk"),
-                                     QStringLiteral("KONTo"), QStringLiteral("UMOWA"), QStringLiteral("SPLA")};
+// Fields the editor keeps in capitals; the codes among them also without blanks around them.
+const QStringList UpperCaseFields = {QStringLiteral("BANk"), QStringLiteral("KONTo"), QStringLiteral("UMOWA")};
+const QStringList CodeFields = {QStringLiteral("RODB"), QStringLiteral("SODB"), QStringLiteral("SPLA")};
+const QString PostalCode = QStringLiteral("Kod_poczt");
+const QString PaymentTerm = QStringLiteral("DNIPLAT");
 
 } // namespace
 
@@ -89,6 +92,28 @@ const QStringList& contractorEditorFields()
         QStringLiteral("ZAPLAT"),   QStringLiteral("DNIPLAT"), QStringLiteral("Firma"),
     };
     return fields;
+}
+
+store::Record contractorInput(const store::Record& input)
+{
+    store::Record r = input;
+    for (const QString& field : contractorEditorFields()) {
+        const store::FieldDef& def = input.table().field(field);
+        if (def.type != store::FieldType::String || input.isNull(field))
+            continue;
+        QString text = input.text(field);
+        if (CodeFields.contains(field))
+            text = shell::capitalCode(text);
+        else if (UpperCaseFields.contains(field))
+            text = text.toUpper();
+        if (field == PostalCode)
+            text = shell::postalCodeInput(text, field);
+        else // every box of the editor takes as many characters as its field holds
+            shell::checkTypedLength(text, def.width, field);
+        r.setText(field, text);
+    }
+    shell::checkRange(input.integer(PaymentTerm), 0, LongestPaymentTerm, PaymentTerm);
+    return r;
 }
 
 store::Record newContractorInput(const QString& nip)
@@ -166,9 +191,10 @@ std::vector<store::Record> Contractors::withSymbol(const QString& symbol) const
     return records;
 }
 
-bool Contractors::isNipTaken(const QString& nip, int lp) const
+bool Contractors::isNipTaken(const QString& typedNip, int lp) const
 {
-    if (nip.trimmed().isEmpty())
+    const QString nip = shell::capitalCode(typedNip);
+    if (nip.isEmpty())
         return false;
     auto cursor = openContractors(program_);
     cursor->setIndex(contractorOrderIndex(ContractorOrder::Nip));
@@ -202,9 +228,10 @@ store::Record Contractors::modify(int lp, const store::Record& input)
     return store(lp, input);
 }
 
-store::Record Contractors::store(int lp, const store::Record& input)
+store::Record Contractors::store(int lp, const store::Record& typed)
 {
-    if (isNipTaken(input.text(RODB).toUpper(), lp))
+    const store::Record input = contractorInput(typed);
+    if (isNipTaken(input.text(RODB), lp))
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"), DuplicateNipMessage);
     auto cursor = openContractors(program_);
     store::UnitOfWork work(cursor->databasePtr());
@@ -216,13 +243,8 @@ store::Record Contractors::store(int lp, const store::Record& input)
         cursor->edit();
     }
     store::Record& r = cursor->buffer();
-    for (const QString& field : contractorEditorFields()) {
-        const QVariant value = input.value(field);
-        if (UpperCaseFields.contains(field) && !value.isNull())
-            r.setValue(field, value.toString().toUpper());
-        else
-            r.setValue(field, value);
-    }
+    for (const QString& field : contractorEditorFields())
+        r.setValue(field, input.value(field));
     cursor->post();
     work.commit();
     return cursor->record();

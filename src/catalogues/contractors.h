@@ -54,6 +54,16 @@ SelectedContractor contractorSelection(const store::Record& contractor);
 // The fields the editor sets (every field but the number and the reserved ones).
 const QStringList& contractorEditorFields();
 
+// The longest payment term in days the editor takes.
+inline constexpr int LongestPaymentTerm = 999;
+
+// The editor's fields as they are checked and stored: NIP, symbol and payer without blanks around
+// them and in capitals, bank, account and contract in capitals, the postal code as the mask
+// "99-999" takes it (empty when none is typed). Refuses (shell::InputRefusal, naming the field) a
+// text longer than its box takes, a postal code the mask does not let through and a payment term
+// outside 0..999.
+store::Record contractorInput(const store::Record& input);
+
 // A new contractor's editor: every text empty, payment method "gotówka", term 0, "Eksport" off,
 // "Firma" on, and the NIP given (the list's search text when its order is "NIP").
 store::Record newContractorInput(const QString& nip = {});
@@ -96,8 +106,7 @@ public:
     // duplicate symbol is allowed.
     bool isSymbolShared(const QString& symbol, int lp = 0) const;
 
-    // OK of the editor: every editor field is set from `input` (a `kontrah` record); NIP, symbol,
-    // bank, account, contract and payer in capitals. Refused with "W bazie istnieje już kontrahent
+    // OK of the editor: every editor field is set from `contractorInput(input)`. Refused with "W bazie istnieje już kontrahent
     // z podanym NIPem. Zmień NIP" (caption "Błąd"; the editor puts the cursor back on the NIP) when another contractor has the
     // NIP; nothing is written then. Both return the stored record.
     store::Record add(const store::Record& input);

@@ -1,6 +1,7 @@
 #include "catalogues/registration_bodies.h"
 
 #include "shell/company_catalogue.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
@@ -10,6 +11,7 @@ namespace catalogues {
 namespace {
 
 const QString Table = QStringLiteral("organy");
+constexpr int NameWidth = 60; // both boxes of the editor, both fields
 
 // The body stored as `rowId`, reached directly.
 bool locate(store::Cursor& cursor, int64_t rowId)
@@ -51,8 +53,10 @@ store::Record RegistrationBodies::change(int64_t rowId, const QString& bodyName,
 
 store::Record RegistrationBodies::store(int64_t rowId, const QString& bodyName, const QString& registerName)
 {
-    const QString body = bodyName.toUpper().left(60);
-    const QString reg = registerName.toUpper().left(60);
+    const QString body = bodyName.toUpper();
+    const QString reg = registerName.toUpper();
+    shell::checkTypedLength(body, NameWidth, QStringLiteral("Nazwa_Org"));
+    shell::checkTypedLength(reg, NameWidth, QStringLiteral("Nazwa_Rej"));
     auto cursor = program_.tables().open(store::Alias::RORODIRO, Table);
     if (cursor->findKey({body, reg}) && cursor->record().rowId() != rowId)
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"),

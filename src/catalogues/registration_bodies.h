@@ -31,8 +31,9 @@ public:
     // Every body in the order of the body name and register name.
     std::vector<store::Record> list() const;
 
-    // Adding a pair, or changing the body at `rowId` to a pair, refuses a pair another record
-    // already has with the duplicate message and writes nothing. Both return the stored record.
+    // Adding a pair, or changing the body at `rowId` to a pair, stores both names in capitals; it
+    // refuses a name longer than its box (60, shell::InputRefusal) and a pair another record
+    // already has (the duplicate message) and writes nothing then. Both return the stored record.
     store::Record add(const QString& bodyName, const QString& registerName);
     store::Record change(int64_t rowId, const QString& bodyName, const QString& registerName);
     void remove(int64_t rowId);

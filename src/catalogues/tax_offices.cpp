@@ -1,6 +1,7 @@
 #include "catalogues/tax_offices.h"
 
 #include "shell/company_catalogue.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
@@ -59,6 +60,29 @@ SelectedTaxOffice taxOfficeSelection(const store::Record& office)
 {
     return {office.text(QStringLiteral("MIEJSC_US")), office.text(QStringLiteral("URZAD")),
             office.text(QStringLiteral("KOD_POCZT"))};
+}
+
+TaxOfficeInput taxOfficeInput(const TaxOfficeInput& typed)
+{
+    TaxOfficeInput in;
+    const auto box = [](const QString& text, int length, const char* field) {
+        const QString upper = text.toUpper();
+        shell::checkTypedLength(upper, length, QString::fromLatin1(field));
+        return upper;
+    };
+    in.town = box(typed.town, 20, "MIEJSC_US");
+    in.name = box(typed.name, 25, "URZAD");
+    in.street = box(typed.street, 20, "ULICA");
+    in.houseNumber = box(typed.houseNumber, 5, "NR_DOMU");
+    const QString code = shell::postalCodeInput(typed.postalCode, QStringLiteral("KOD_POCZT"));
+    in.postalCode = code.isEmpty() ? QStringLiteral("  -   ") : code;
+    in.bankName = box(typed.bankName, BankNameWidth, "Bank28");
+    in.incomeCheckDigits = box(typed.incomeCheckDigits, 2, "BankLK");
+    in.bankNumber = box(typed.bankNumber, 8, "NrBank");
+    in.incomeAccount = box(typed.incomeAccount, 35, "KONTODOCH");
+    in.vatCheckDigits = box(typed.vatCheckDigits, 2, "BankLKVAT");
+    in.vatAccount = box(typed.vatAccount, 35, "KONTOVAT");
+    return in;
 }
 
 TaxOfficeInput newTaxOfficeInput()
@@ -151,8 +175,9 @@ store::Record TaxOffices::change(int lp, const TaxOfficeInput& input)
     return store(lp, input);
 }
 
-store::Record TaxOffices::store(int lp, const TaxOfficeInput& input)
+store::Record TaxOffices::store(int lp, const TaxOfficeInput& typed)
 {
+    const TaxOfficeInput input = taxOfficeInput(typed);
     if (isPostalCodeTaken(input.postalCode, lp))
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, ErrorCaption, DuplicatePostalCodeMessage);
     auto cursor = openOffices(program_);
@@ -165,16 +190,16 @@ store::Record TaxOffices::store(int lp, const TaxOfficeInput& input)
         cursor->edit();
     }
     store::Record& r = cursor->buffer();
-    r.setText(QStringLiteral("MIEJSC_US"), input.town.toUpper());
-    r.setText(QStringLiteral("URZAD"), input.name.toUpper());
+    r.setText(QStringLiteral("MIEJSC_US"), input.town);
+    r.setText(QStringLiteral("URZAD"), input.name);
     r.setText(QStringLiteral("KOD_POCZT"), input.postalCode);
-    r.setText(QStringLiteral("ULICA"), input.street.toUpper());
-    r.setText(QStringLiteral("NR_DOMU"), input.houseNumber.toUpper());
-    r.setText(QStringLiteral("BankLK"), input.incomeCheckDigits.toUpper());
-    r.setText(QStringLiteral("NrBank"), input.bankNumber.toUpper());
-    r.setText(QStringLiteral("KONTODOCH"), input.incomeAccount.toUpper());
-    r.setText(QStringLiteral("KONTOVAT"), input.vatAccount.toUpper());
-    r.setText(QStringLiteral("BANK"), composeBank(input.bankName.toUpper(), input.vatCheckDigits.toUpper()));
+    r.setText(QStringLiteral("ULICA"), input.street);
+    r.setText(QStringLiteral("NR_DOMU"), input.houseNumber);
+    r.setText(QStringLiteral("BankLK"), input.incomeCheckDigits);
+    r.setText(QStringLiteral("NrBank"), input.bankNumber);
+    r.setText(QStringLiteral("KONTODOCH"), input.incomeAccount);
+    r.setText(QStringLiteral("KONTOVAT"), input.vatAccount);
+    r.setText(QStringLiteral("BANK"), composeBank(input.bankName, input.vatCheckDigits));
     cursor->post();
     work.commit();
     return cursor->record();

@@ -55,6 +55,12 @@ QString incomeTaxAccount(const store::Record& office);
 QString vatAccount(const store::Record& office);
 SelectedTaxOffice taxOfficeSelection(const store::Record& office);
 
+// The boxes as they are checked and stored: every text in capitals, the postal code as the mask
+// "99-999" takes it (the empty mask "  -   " when none is typed). Refuses (shell::InputRefusal,
+// naming the field) a text longer than its box takes and a postal code the mask does not let
+// through.
+TaxOfficeInput taxOfficeInput(const TaxOfficeInput& typed);
+
 // The editor's boxes for a new office ("NBP" as the bank) and for changing an office.
 TaxOfficeInput newTaxOfficeInput();
 TaxOfficeInput taxOfficeInputFrom(const store::Record& office);
@@ -78,8 +84,8 @@ public:
     // change an office other than the one with this `Lp`.
     bool isPostalCodeTaken(const QString& postalCode, int lp = 0) const;
 
-    // Adding and changing refuse a postal code already taken with the duplicate message and
-    // write nothing. Both return the stored record.
+    // Adding and changing store `taxOfficeInput(input)`; they refuse a postal code already taken
+    // with the duplicate message and write nothing. Both return the stored record.
     store::Record add(const TaxOfficeInput& input);
     store::Record change(int lp, const TaxOfficeInput& input);
     // Deletes the office; companies and owners naming it keep their postal code.

@@ -2,6 +2,7 @@
 
 #include "ledger/ledger_columns.h"
 #include "ledger/ledger_entry.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
@@ -100,8 +101,9 @@ std::vector<store::Record> BusinessEvents::list() const
     return records;
 }
 
-std::optional<store::Record> BusinessEvents::find(const QString& code) const
+std::optional<store::Record> BusinessEvents::find(const QString& typedCode) const
 {
+    const QString code = shell::trimmedCode(typedCode);
     auto cursor = openEvents(program_);
     if (code.isEmpty() || !cursor->findKey({code}))
         return std::nullopt;
@@ -136,7 +138,9 @@ store::Record BusinessEvents::modify(const QString& code, const EventInput& inpu
 store::Record BusinessEvents::store(const QString& ownCode, const EventInput& input)
 {
     using Kind = shell::CatalogueRefusal::Kind;
-    const QString code = input.code.toUpper();
+    const QString code = shell::capitalCode(input.code);
+    shell::checkTypedLength(code, EventCodeWidth, Konto);
+    shell::checkTypedLength(input.description, EventDescriptionWidth, QStringLiteral("TRESC"));
     if (isCodeTaken(code, ownCode))
         throw LedgerRefusal(Kind::Error, ErrorCaption, DuplicateEventMessage, Konto);
     if (!isLedgerColumn(input.column))

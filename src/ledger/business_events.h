@@ -53,9 +53,13 @@ struct SelectedEvent {
     int column = 0;      // `DoKol`, 0 when empty
 };
 
+// The boxes of the event editor take as many characters as the fields hold.
+inline constexpr int EventCodeWidth = 10;
+inline constexpr int EventDescriptionWidth = 40;
+
 // The boxes of the event editor.
 struct EventInput {
-    QString code;        // stored in capitals
+    QString code;        // stored without blanks around it, in capitals
     QString description;
     int column = 0;      // one of the options' columns
 };
@@ -88,7 +92,7 @@ public:
 
     // Every event in code order, with the calculated fields.
     std::vector<store::Record> list() const;
-    // The event with exactly this code.
+    // The event with exactly this code (blanks around it do not count).
     std::optional<store::Record> find(const QString& code) const;
     // Where the catalogue stands when opened or searched with this text: the first event whose code
     // equals or follows it, the last event when every code precedes it, nothing in an empty catalogue.
@@ -100,7 +104,8 @@ public:
 
     // "&Zapisz" of the editor. Adding refuses a code already taken, changing refuses the code of
     // another event (both with "W bazie istnieje już zdarzenie o podanym kodzie. Musisz podać inny",
-    // caption "Błąd"), and both refuse a column that is none of the options; nothing is written
+    // caption "Błąd"), and both refuse a column that is none of the options and a code or
+    // description longer than its box (shell::InputRefusal); nothing is written
     // then. A new event starts with empty statistics; a changed one keeps them. Changing a code
     // leaves the ledger entries and documents that carry the old one as they are. Both return the
     // stored record.

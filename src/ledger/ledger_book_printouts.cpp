@@ -1,7 +1,6 @@
 #include "ledger/ledger_book_printouts.h"
 
 #include "ledger/ledger_printout_common.h"
-#include "report/text_fit.h"
 #include "shell/amount_format.h"
 #include "shell/program.h"
 
@@ -35,9 +34,12 @@ struct BookGeometry {
     double amountHeaderPoints = 6;
     double rowPoints = 7;
     double rowHeight = 4.2;
-    bool twoLines = false;      // name over address, the description over two lines
+    bool twoLines = false;      // name over address, the description in a cell two lines high
     double footerPoints = 6.5;
     double footerLine = 4.5;
+    // The other half's text cells that can grow a row, measured but not printed, so that a left
+    // page and its right page hold rows of the same heights.
+    std::optional<Span> twinName, twinAddress, twinDescription, twinRemarks;
 };
 
 std::array<Span, PrintedColumnCount> amountSpans(double x, double w, double goodsWidth)
@@ -56,13 +58,13 @@ BookGeometry twoLineGeometry()
     BookGeometry g;
     g.number = {0, 7};
     g.day = {7, 7};
-    g.document = {14, 19};
-    g.name = Span{33, 38};
+    g.document = {14, 22};
+    g.name = Span{36, 38};
     g.address = g.name;
-    g.description = Span{71, 29};
+    g.description = Span{74, 29};
     g.amounts = true;
-    g.amount = amountSpans(100, 141.0 / 9, 22);
-    g.remarks = {263, 14};
+    g.amount = amountSpans(103, 141.0 / 9, 22);
+    g.remarks = {266, 11};
     g.headerHeight = 16;
     g.groupHeight = 3.2;
     g.headerPoints = 5;
@@ -74,6 +76,12 @@ BookGeometry twoLineGeometry()
     g.footerLine = 4;
     return g;
 }
+
+// The columns of the two halves of the traditional ledger that hold texts.
+constexpr Span LeftName{48, 85};
+constexpr Span LeftAddress{133, 75};
+constexpr Span LeftDescription{208, 69};
+constexpr Span RightRemarks{245, 32};
 
 // The two halves share every height, so that a left page and its right page hold the same rows.
 BookGeometry halfGeometry()
@@ -88,9 +96,10 @@ BookGeometry halfGeometry()
 BookGeometry leftGeometry()
 {
     BookGeometry g = halfGeometry();
-    g.name = Span{48, 85};
-    g.address = Span{133, 75};
-    g.description = Span{208, 69};
+    g.name = LeftName;
+    g.address = LeftAddress;
+    g.description = LeftDescription;
+    g.twinRemarks = RightRemarks;
     return g;
 }
 
@@ -99,8 +108,11 @@ BookGeometry rightGeometry()
     BookGeometry g = halfGeometry();
     g.amounts = true;
     g.amount = amountSpans(48, 19, 26);
-    g.remarks = {245, 32};
+    g.remarks = RightRemarks;
     g.amountHeaderPoints = 5.5;
+    g.twinName = LeftName;
+    g.twinAddress = LeftAddress;
+    g.twinDescription = LeftDescription;
     return g;
 }
 
@@ -118,7 +130,7 @@ public:
     {
         const int year = program.state().WorkingYear;
         entries_ = openMonthEntries(program, year, month);
-        number_ = firstEntryNumber(program, year, month) - 1;
+        firstNumber_ = firstEntryNumber(program, year, month);
 
         r_.title = LedgerPrintoutTitle;
         r_.orientation = Orientation::Landscape;
@@ -192,50 +204,59 @@ private:
             const double second = g_.twoLines ? top + line + 0.2 : top;
             b.addText(QStringLiteral("name"), g_.name->rect(top, line), QString(), Align::Left, style);
             b.addText(QStringLiteral("address"), g_.address->rect(second, line), QString(), Align::Left, style);
-            b.addText(QStringLiteral("description"), g_.description->rect(top, line), QString(), Align::Left, style);
-            if (g_.twoLines)
-                b.addText(QStringLiteral("description2"), g_.description->rect(second, line), QString(), Align::Left, style);
+            b.addText(QStringLiteral("description"), g_.description->rect(top, second + line - top), QString(),
+                      Align::Left, style);
         }
         if (g_.amounts) {
             for (size_t i = 0; i < PrintedColumnCount; ++i)
-                b.addText(amountName(i), g_.amount[i].rect(top, line), QString(), Align::Right, style);
+                addAmountCell(b, amountName(i), g_.amount[i].rect(top, line), style);
             b.addText(QStringLiteral("remarks"), g_.remarks.rect(top, line), QString(), Align::Left, style);
         }
+        const auto unprinted = [&](const char* name, const Span& span) {
+            b.addText(QString::fromLatin1(name), span.rect(top, line), QString(), Align::Left, style).printed = false;
+        };
+        if (g_.twinName) {
+            unprinted("name", *g_.twinName);
+            unprinted("address", *g_.twinAddress);
+            unprinted("description", *g_.twinDescription);
+        }
+        if (g_.twinRemarks)
+            unprinted("remarks", *g_.twinRemarks);
         b.addRule(g_.rowHeight, 0, g_.width, 0.1);
-        b.beforePrint = [this, style](Band& band, const PrintState&) { fillRow(band, style); };
+        b.fill = [this](Band& band, const PrintState& state) { fillRow(band, state); };
+        b.beforePrint = [this](Band&, const PrintState&) { addToPageSums(); };
     }
 
-    void fillRow(Band& b, const TextStyle& style)
+    // The texts of an entry's row, each whole: the engine sets a long one smaller or over more
+    // lines of the row.
+    void fillRow(Band& b, const PrintState& state)
     {
         const store::Record& entry = entries_->record();
-        const auto cut = [&](const QString& text, const Span& span) { return cutToWidth(text.trimmed(), span.w, style); };
-        b.text(QStringLiteral("number")).text = QString::number(++number_);
+        const auto field = [&](const char* name) { return entry.text(QString::fromLatin1(name)).trimmed(); };
+        b.text(QStringLiteral("number")).text = QString::number(firstNumber_ + state.recordNumber - 1);
         const QDate booked = entry.date(QStringLiteral("DataKsieg"));
         b.text(QStringLiteral("day")).text = booked.isValid() ? QString::number(booked.day()) : QString();
-        b.text(QStringLiteral("document")).text = cut(entry.text(QStringLiteral("NUMER_DOK")), g_.document);
-        if (g_.name) {
-            b.text(QStringLiteral("name")).text = cut(entry.text(QStringLiteral("NAZWA")), *g_.name);
-            b.text(QStringLiteral("address")).text = cut(entry.text(QStringLiteral("ADRES")), *g_.address);
-            const QString description = entry.text(QStringLiteral("TRESC")).trimmed();
-            QString first = cut(description, *g_.description);
-            if (g_.twoLines) {
-                // Over two lines the description breaks between words where it can.
-                const qsizetype space = first.lastIndexOf(QLatin1Char(' '));
-                if (first.size() < description.size() && description[first.size()] != QLatin1Char(' ') && space > 0)
-                    first.truncate(space);
-                b.text(QStringLiteral("description2")).text = cut(description.mid(first.size()).trimmed(), *g_.description);
-            }
-            b.text(QStringLiteral("description")).text = first;
+        b.text(QStringLiteral("document")).text = field("NUMER_DOK");
+        if (g_.name || g_.twinName) {
+            b.text(QStringLiteral("name")).text = field("NAZWA");
+            b.text(QStringLiteral("address")).text = field("ADRES");
+            b.text(QStringLiteral("description")).text = field("TRESC");
         }
+        if (g_.amounts || g_.twinRemarks)
+            b.text(QStringLiteral("remarks")).text = field("UWAGI");
         if (!g_.amounts)
             return;
         const PrintedColumns columns = printedColumns(ledgerAmountsOf(entry));
         for (size_t i = 0; i < PrintedColumnCount; ++i)
             setRowAmount(b.text(amountName(i)), columns[i]);
-        b.text(QStringLiteral("remarks")).text = cut(entry.text(QStringLiteral("UWAGI")), g_.remarks);
+    }
+
+    void addToPageSums()
+    {
+        const store::Record& entry = entries_->record();
         // Stock-taking entries are printed but stay out of every sum.
-        if (!isStockTakingCode(entry.text(QStringLiteral("KONTO"))))
-            addColumns(pageSums_, columns);
+        if (g_.amounts && !isStockTakingCode(entry.text(QStringLiteral("KONTO"))))
+            addColumns(pageSums_, printedColumns(ledgerAmountsOf(entry)));
     }
 
     void buildFooter()
@@ -254,7 +275,7 @@ private:
             b.addText(QString(), QRectF(0, top, labelRight, lineHeight), FooterLabels[static_cast<size_t>(line)],
                       Align::Right, labelStyle);
             for (size_t i = 0; i < PrintedColumnCount; ++i)
-                b.addText(sumName(line, i), g_.amount[i].rect(top, lineHeight), QString(), Align::Right, sumStyle, true);
+                addAmountCell(b, sumName(line, i), g_.amount[i].rect(top, lineHeight), sumStyle, true);
         }
         b.beforePrint = [this](Band& band, const PrintState&) {
             PrintedColumns total = carried_;
@@ -272,7 +293,7 @@ private:
     BookGeometry g_;
     Report r_;
     std::unique_ptr<store::Cursor> entries_;
-    int number_ = 0;
+    int firstNumber_ = 1;
     PrintedColumns pageSums_{};
     PrintedColumns carried_{};
 };

@@ -1,6 +1,7 @@
 #include "ledger/ledger_entry_input.h"
 
 #include "ledger/ledger_columns.h"
+#include "shell/input_rules.h"
 
 #include <algorithm>
 
@@ -73,8 +74,25 @@ void checkStockTaking(const QString& eventCode, const LedgerAmounts& amounts)
     }
 }
 
+void checkLedgerEntryTexts(const LedgerEntryInput& input)
+{
+    const struct {
+        QString text;
+        int length;
+        const char* field;
+    } boxes[] = {
+        {input.NUMER_DOK, 20, "NUMER_DOK"}, {shell::trimmedCode(input.RODB), 25, "RODB"},
+        {shell::trimmedCode(input.SODB), 10, "SODB"}, {input.NAZWA, 60, "NAZWA"},
+        {shell::trimmedCode(input.KONTO), 10, "KONTO"}, {input.TRESC, 40, "TRESC"},
+        {input.UWAGI, 40, "UWAGI"}, {input.ZAPLAT_SPO, 10, "ZAPLAT_SPO"},
+    };
+    for (const auto& box : boxes)
+        shell::checkTypedLength(box.text, box.length, QString::fromLatin1(box.field));
+}
+
 void checkLedgerEntryInput(const LedgerEntryInput& input)
 {
+    checkLedgerEntryTexts(input);
     checkColumn(input.DoKol);
     checkStockTaking(input.KONTO, input.amounts);
     for (int column : {7, 8, 10, 11, 12, 13, 14, 16})

@@ -66,7 +66,13 @@ void checkColumn(int column);
 // 11, 12, 13, 14, 16 in that order (its field name, e.g. `REKLAMA`).
 void checkStockTaking(const QString& eventCode, const LedgerAmounts& amounts);
 
-// Every check the editor makes on OK and leaving its column list: the column, then stock-taking.
+// The lengths the editor's boxes take: document number 20, NIP 25, symbol 10, name 60, event code
+// 10, description 40, remarks 40, payment method 10 (codes counted without blanks around them).
+// A longer text is refused (shell::InputRefusal naming the field). The address takes what the
+// contractor catalogue composes and is cut to its field when stored.
+void checkLedgerEntryTexts(const LedgerEntryInput& input);
+// Every check the editor makes on OK and leaving its column list: the lengths, the column, then
+// stock-taking.
 void checkLedgerEntryInput(const LedgerEntryInput& input);
 
 } // namespace ledger

@@ -87,7 +87,7 @@ private:
         const double top = (RowHeight - line) / 2;
         b.addText(QStringLiteral("month"), QRectF(0, top, MonthWidth, line), QString(), Align::Left, RowStyle);
         for (size_t i = 0; i < PrintedColumnCount; ++i)
-            b.addText(amountName(i), amountRect(i, top, line), QString(), Align::Right, RowStyle);
+            addAmountCell(b, amountName(i), amountRect(i, top, line), RowStyle);
         b.addRule(RowHeight, 0, PageWidth, 0.1);
         b.beforePrint = [this](Band& band, const PrintState&) {
             const store::Record& row = sums_->record();
@@ -108,7 +108,7 @@ private:
         b.addRule(0, 0, PageWidth, 0.3);
         b.addText(QString(), QRectF(0, 1, MonthWidth, line), QStringLiteral("RAZEM za rok:"), Align::Left, style);
         for (size_t i = 0; i < PrintedColumnCount; ++i)
-            b.addText(amountName(i), amountRect(i, 1, line), QString(), Align::Right, style, true);
+            addAmountCell(b, amountName(i), amountRect(i, 1, line), style, true);
         b.beforePrint = [this](Band& band, const PrintState&) {
             for (size_t i = 0; i < PrintedColumnCount; ++i)
                 band.text(amountName(i)).text = shell::groupedAmount(total_[i]);

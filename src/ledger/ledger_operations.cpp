@@ -2,6 +2,7 @@
 
 #include "ledger/business_events.h"
 #include "ledger/numbered_record_writes.h"
+#include "shell/input_rules.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
 #include "shell/typed_date.h"
@@ -36,10 +37,10 @@ LedgerEntryValues valuesFor(const LedgerEntryInput& input, const QDate& booked)
     LedgerEntryValues v;
     v.DataKsieg = booked;
     v.DataDok = input.DataDok;
-    v.SODB = input.SODB.toUpper();
+    v.SODB = shell::capitalCode(input.SODB);
     v.NAZWA = input.NAZWA;
     v.ADRES = input.ADRES;
-    v.KONTO = input.KONTO.toUpper();
+    v.KONTO = shell::capitalCode(input.KONTO);
     v.TRESC = input.TRESC;
     v.DoKol = input.DoKol;
     v.amounts = input.amounts;
@@ -65,7 +66,7 @@ void count(shell::Program& program, const store::Record& entry, const QDate& boo
 RecordFill typedEntry(const LedgerEntryInput& input, const LedgerEntryValues& values)
 {
     return [&input, &values](store::Record& buffer) {
-        FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), input.RODB.toUpper(), values, buffer);
+        FillLedgerEntry(QStringLiteral("KSIEGA"), input.NUMER_DOK.toUpper(), shell::capitalCode(input.RODB), values, buffer);
     };
 }
 
@@ -83,10 +84,19 @@ QString deleteElsewhereMessage(const QString& origin)
            + QStringLiteral("(źródło=") + origin + QLatin1Char(')');
 }
 
-QString bookingDateOutsideYearMessage(const QDate& date, int workingYear)
+QString placingDateCaption(const QString& dateField)
 {
-    return QStringLiteral("Data księgowania %1 nie leży w roku ewidencyjnym %2")
-        .arg(shell::DateText(date))
+    if (dateField.compare(QLatin1String("DataWyst"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Data wystawienia");
+    return QStringLiteral("Data księgowania");
+}
+
+QString bookingDateOutsideYearMessage(const QDate& date, int workingYear, const QString& dateField)
+{
+    if (workingYear <= 0)
+        return NoWorkingYearMessage;
+    return QStringLiteral("%1 %2 nie leży w roku ewidencyjnym %3")
+        .arg(placingDateCaption(dateField), shell::DateText(date))
         .arg(workingYear);
 }
 
@@ -112,7 +122,7 @@ void checkDeletable(const store::Record& entry)
                             deleteElsewhereMessage(entry.text(QStringLiteral("Zrodlo"))));
 }
 
-QDate bookingDate(int workingYear, int month, int day)
+QDate bookingDate(int workingYear, int month, int day, const QString& dateField)
 {
     if (workingYear <= 0)
         throw LedgerRefusal(Kind::Error, ErrorCaption, NoWorkingYearMessage);
@@ -121,16 +131,18 @@ QDate bookingDate(int workingYear, int month, int day)
     const int last = lastDayOfMonth(workingYear, month);
     if (day < 1 || day > last)
         throw LedgerRefusal(Kind::Error, ErrorCaption,
-                            QStringLiteral("Dzień księgowania musi leżeć między 1 a %1").arg(last),
-                            QStringLiteral("DataKsieg"));
+                            QStringLiteral("Dzień %1 musi leżeć między 1 a %2")
+                                .arg(placingDateCaption(dateField).section(QLatin1Char(' '), 1))
+                                .arg(last),
+                            dateField);
     return QDate(workingYear, month, day);
 }
 
-void checkBookingDateInYear(const QDate& date, int workingYear)
+void checkBookingDateInYear(const QDate& date, int workingYear, const QString& dateField)
 {
-    if (!date.isValid() || date.year() != workingYear)
-        throw LedgerRefusal(Kind::Error, ErrorCaption, bookingDateOutsideYearMessage(date, workingYear),
-                            QStringLiteral("DataKsieg"));
+    if (workingYear <= 0 || !date.isValid() || date.year() != workingYear)
+        throw LedgerRefusal(Kind::Error, ErrorCaption, bookingDateOutsideYearMessage(date, workingYear, dateField),
+                            dateField);
 }
 
 LedgerOperations::LedgerOperations(shell::Program& program) : program_(program) {}

@@ -32,8 +32,13 @@ inline const QString DeleteEntryCaption = QStringLiteral("UWAGA !!!");
 QString modifyElsewhereMessage(const QString& origin);
 // "Ten dokument może być usunięty tylko tam gdzie powstał " + line break + "(źródło=RZ)".
 QString deleteElsewhereMessage(const QString& origin);
-// "Data księgowania 2025-03-01 nie leży w roku ewidencyjnym 2026".
-QString bookingDateOutsideYearMessage(const QDate& date, int workingYear);
+// How messages name a date that places an entry or document in its month: "Data księgowania"
+// (`DataKsieg`), "Data wystawienia" (`DataWyst`).
+QString placingDateCaption(const QString& dateField);
+// "Data księgowania 2025-03-01 nie leży w roku ewidencyjnym 2026", or for another date field its
+// own caption; with no working year set, NoWorkingYearMessage.
+QString bookingDateOutsideYearMessage(const QDate& date, int workingYear,
+                                      const QString& dateField = QStringLiteral("DataKsieg"));
 
 // Refuses (information) to change an entry of another origin: the browser asks this before it
 // opens the editor, and modify() asks it again.
@@ -42,11 +47,13 @@ void checkModifiable(const store::Record& entry);
 // zero to the grosz.
 void checkDeletable(const store::Record& entry);
 
-// The booking date of a new entry: the working year, the month and the day. Refuses a blank
-// working year, a month outside 1..12 ("Musisz wybrać miesiąc …") and a day outside the month.
-QDate bookingDate(int workingYear, int month, int day);
-// Refuses a date that does not lie in the working year (ksiega-cli takes `DataKsieg` itself).
-void checkBookingDateInYear(const QDate& date, int workingYear);
+// The booking date of a new entry (or the date `dateField` of a register document): the working
+// year, the month and the day. Refuses a blank working year, a month outside 1..12 ("Musisz
+// wybrać miesiąc …") and a day outside the month ("Dzień księgowania …", "Dzień wystawienia …").
+QDate bookingDate(int workingYear, int month, int day, const QString& dateField = QStringLiteral("DataKsieg"));
+// Refuses a date that does not lie in the working year (ksiega-cli takes the date itself).
+void checkBookingDateInYear(const QDate& date, int workingYear,
+                            const QString& dateField = QStringLiteral("DataKsieg"));
 
 class LedgerOperations {
 public:
@@ -59,8 +66,8 @@ public:
     // miesiąc …"). After the editor's checks (column, stock-taking) the entry is appended as a
     // typed entry booked on the working year, the month and the input's day, and then, in this
     // order, its event's statistics and (unless it is a stock-taking entry) the month's sums are
-    // added to. Codes, document number, NIP and symbol are stored in capitals. Returns the stored
-    // entry.
+    // added to. Codes, document number, NIP and symbol are stored in capitals, the code, NIP and
+    // symbol without blanks around them. Returns the stored entry.
     store::Record insert(int month, const LedgerEntryInput& input);
 
     // Modify of the browser: refuses an entry of another origin; after the editor's checks, in this

@@ -1,7 +1,7 @@
 #include "ledger/ledger_printout_common.h"
 
-#include "report/text_fit.h"
 #include "shell/amount_format.h"
+#include "shell/company_data.h"
 #include "shell/program.h"
 
 #include <QDate>
@@ -42,8 +42,21 @@ QString companyLine(const store::Record& company)
     if (!company.isValid())
         return QString();
     const auto field = [&](const char* name) { return company.text(QString::fromLatin1(name)).trimmed(); };
-    return field("Nazwa") + QStringLiteral("; ") + field("Kod") + QLatin1Char(' ') + field("Miejsce") +
-           QStringLiteral("; ") + field("Ulica") + QLatin1Char(' ') + field("Dom") + QLatin1Char('/') + field("Lokal");
+    // Parts left empty leave no separators behind: a company without an address prints its name.
+    const auto joined = [](const QStringList& parts, const QString& separator) {
+        QStringList present;
+        for (const QString& p : parts)
+            if (!p.isEmpty())
+                present << p;
+        return present.join(separator);
+    };
+    const QString lokal = field("Lokal");
+    const QString house = lokal.isEmpty() ? field("Dom") : field("Dom") + QLatin1Char('/') + lokal;
+    // A postal code never typed is stored as the empty mask.
+    const QString postalCode = company.text(QStringLiteral("Kod")) == shell::EmptyPostalCode ? QString() : field("Kod");
+    return joined({field("Nazwa"), joined({postalCode, field("Miejsce")}, QStringLiteral(" ")),
+                   joined({field("Ulica"), house}, QStringLiteral(" "))},
+                  QStringLiteral("; "));
 }
 
 QString periodText(const QStringList& monthNames, int month, int year)
@@ -86,9 +99,7 @@ void addPageHeader(report::Report& r, double width, const QString& company, cons
     using namespace report;
     r.pageHeader = Band(PageHeaderHeight);
     Band& b = r.pageHeader;
-    const TextStyle companyStyle{8, false};
-    b.addText(QStringLiteral("company"), QRectF(0, 0, width - 30, 4.5), cutToWidth(company, width - 30, companyStyle),
-              Align::Left, companyStyle);
+    b.addText(QStringLiteral("company"), QRectF(0, 0, width - 30, 4.5), company, Align::Left, {8, false});
     b.addText(QStringLiteral("page"), QRectF(width - 30, 0, 30, 4.5), QString(), Align::Right, {8, false});
     const double titleWidth = width * 0.62;
     b.addText(QStringLiteral("title"), QRectF(0, 5.5, titleWidth, 6), title, Align::Right, {10, true});
@@ -98,6 +109,14 @@ void addPageHeader(report::Report& r, double width, const QString& company, cons
     b.beforePrint = [](Band& band, const PrintState& state) {
         band.text(QStringLiteral("page")).text = QStringLiteral("str. %1").arg(state.pageNumber);
     };
+}
+
+report::TextItem& addAmountCell(report::Band& band, const QString& name, const QRectF& rect, report::TextStyle style,
+                                bool framed)
+{
+    report::TextItem& cell = band.addText(name, rect, QString(), report::Align::Right, style, framed);
+    cell.fit = report::Fit::Shrink;
+    return cell;
 }
 
 void setRowAmount(report::TextItem& cell, Money value)

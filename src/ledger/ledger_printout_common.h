@@ -31,7 +31,8 @@ std::unique_ptr<store::Cursor> openMonthEntries(shell::Program& program, int yea
 // number (0) starts at 1.
 int firstEntryNumber(shell::Program& program, int year, int month);
 
-// The company line of a page header: name; postal code and town; street, house/flat.
+// The company line of a page header: name; postal code and town; street, house/flat. Empty
+// parts are left out with their separators.
 QString companyLine(const store::Record& company);
 
 // The period of a page header: the month's name, a dot and the year ("Marzec.2026").
@@ -59,8 +60,12 @@ inline constexpr double PageHeaderHeight = 13;
 void addPageHeader(report::Report& r, double width, const QString& company, const QString& title,
                    const QString& period, const QString& mark = QString());
 
-// A cell of an amount in an entry row: right-aligned; `setRowAmount` fills it with the row form of
-// the amount and frames it when the amount is not zero.
+// A cell of an amount: right-aligned, and set smaller rather than broken when the amount is wider
+// than the cell, so that it never leaves its frame.
+report::TextItem& addAmountCell(report::Band& band, const QString& name, const QRectF& rect, report::TextStyle style,
+                                bool framed = false);
+// Fills the cell of an amount in an entry row with the row form of the amount and frames it when
+// the amount is not zero.
 void setRowAmount(report::TextItem& cell, Money value);
 
 // A header cell: its text at the top of a framed rectangle, centred.

@@ -1,7 +1,6 @@
 #include "ledger/ledger_short_printout.h"
 
 #include "ledger/ledger_printout_common.h"
-#include "report/text_fit.h"
 #include "shell/amount_format.h"
 #include "shell/program.h"
 
@@ -18,7 +17,8 @@ constexpr double RowPoints = 7;
 constexpr double HeaderPoints = 6;
 constexpr double RowHeight = 4.2;
 constexpr double SumPoints = 6;
-// A contractor (name and address) is cut to this many characters before it is fitted to its cell.
+// The short form shows a contractor (name and address) in at most this many characters; they are
+// then fitted to their cell whole.
 constexpr int ContractorLength = 40;
 
 struct Column {
@@ -67,7 +67,7 @@ public:
     {
         const int year = program.state().WorkingYear;
         entries_ = openMonthEntries(program, year, month);
-        number_ = firstEntryNumber(program, year, month) - 1;
+        firstNumber_ = firstEntryNumber(program, year, month);
         r_.title = ShortLedgerTitle;
         r_.orientation = Orientation::Portrait;
         addPageHeader(r_, PageWidth, companyLine(program.companyRecord()), ShortLedgerTitle,
@@ -109,38 +109,42 @@ private:
         b.addText(QStringLiteral("document"), DocumentColumn.rect(top, line), QString(), Align::Left, style);
         b.addText(QStringLiteral("contractor"), ContractorColumn.rect(top, line), QString(), Align::Left, style);
         b.addText(QStringLiteral("code"), CodeColumn.rect(top, line), QString(), Align::Left, style);
-        b.addText(QStringLiteral("income"), IncomeColumn.rect(top, line), QString(), Align::Right, style);
+        addAmountCell(b, QStringLiteral("income"), IncomeColumn.rect(top, line), style);
         b.addText(QStringLiteral("incomeMark"), IncomeMarkColumn.rect(top, line), QString(), Align::Left, style);
-        b.addText(QStringLiteral("expense"), ExpenseColumn.rect(top, line), QString(), Align::Right, style);
+        addAmountCell(b, QStringLiteral("expense"), ExpenseColumn.rect(top, line), style);
         b.addText(QStringLiteral("expenseMark"), ExpenseMarkColumn.rect(top, line), QString(), Align::Left, style);
         b.addRule(RowHeight, 0, PageWidth, 0.1);
-        b.beforePrint = [this, style](Band& band, const PrintState&) { fillRow(band, style); };
+        b.fill = [this](Band& band, const PrintState& state) { fillRow(band, state); };
+        b.beforePrint = [this](Band&, const PrintState&) { addToSums(); };
     }
 
-    void fillRow(Band& b, const TextStyle& style)
+    // The texts of an entry's row, each whole: the engine sets a long one smaller or over more
+    // lines of the row.
+    void fillRow(Band& b, const PrintState& state)
     {
         const store::Record& entry = entries_->record();
-        const auto cut = [&](const QString& text, const Column& c) { return cutToWidth(text, c.w, style); };
-        b.text(QStringLiteral("number")).text = QString::number(++number_);
+        const auto field = [&](const char* name) { return entry.text(QString::fromLatin1(name)).trimmed(); };
+        b.text(QStringLiteral("number")).text = QString::number(firstNumber_ + state.recordNumber - 1);
         const QDate booked = entry.date(QStringLiteral("DataKsieg"));
         b.text(QStringLiteral("day")).text = booked.isValid() ? QString::number(booked.day()) : QString();
-        b.text(QStringLiteral("document")).text = cut(entry.text(QStringLiteral("NUMER_DOK")).trimmed(), DocumentColumn);
-        const QString contractor = (entry.text(QStringLiteral("NAZWA")).trimmed() + QLatin1Char(' ') +
-                                    entry.text(QStringLiteral("ADRES")).trimmed())
-                                       .left(ContractorLength);
-        b.text(QStringLiteral("contractor")).text = cut(contractor, ContractorColumn);
-        const QString code = entry.text(QStringLiteral("KONTO"));
-        b.text(QStringLiteral("code")).text = cut(code.trimmed(), CodeColumn);
+        b.text(QStringLiteral("document")).text = field("NUMER_DOK");
+        b.text(QStringLiteral("contractor")).text = (field("NAZWA") + QLatin1Char(' ') + field("ADRES")).left(ContractorLength);
+        b.text(QStringLiteral("code")).text = field("KONTO");
 
         const LedgerAmounts amounts = ledgerAmountsOf(entry);
         setRowAmount(b.text(QStringLiteral("income")), amounts.income());
         b.text(QStringLiteral("incomeMark")).text = incomeMark(amounts);
         setRowAmount(b.text(QStringLiteral("expense")), amounts.purchases() + amounts.costs() + amounts.PUSTA);
         b.text(QStringLiteral("expenseMark")).text = expenseMark(amounts);
+    }
 
+    void addToSums()
+    {
+        const store::Record& entry = entries_->record();
         // Stock-taking entries count in neither sum; the purchase register's entries in its own.
-        if (isStockTakingCode(code))
+        if (isStockTakingCode(entry.text(QStringLiteral("KONTO"))))
             return;
+        const LedgerAmounts amounts = ledgerAmountsOf(entry);
         if (entry.text(QStringLiteral("Zrodlo")).trimmed() == OriginPurchases)
             addColumns(fromRegister_, shortColumns(amounts));
         else
@@ -163,8 +167,8 @@ private:
 
         b.addText(QString(), QRectF(0, 1, IncomeColumn.x - 1, line), QStringLiteral("RAZEM (bez kolumny 16 i remanentów)"),
                   Align::Right, labelStyle);
-        b.addText(QStringLiteral("totalIncome"), IncomeColumn.rect(1, line), QString(), Align::Right, labelStyle, true);
-        b.addText(QStringLiteral("totalExpenses"), ExpenseColumn.rect(1, line), QString(), Align::Right, labelStyle, true);
+        addAmountCell(b, QStringLiteral("totalIncome"), IncomeColumn.rect(1, line), labelStyle, true);
+        addAmountCell(b, QStringLiteral("totalExpenses"), ExpenseColumn.rect(1, line), labelStyle, true);
 
         b.addText(QString(), QRectF(0, tableTop - line - 1, 40, line), QStringLiteral("w tym"), Align::Left, labelStyle);
         const auto columnRect = [&](size_t column, double top) {
@@ -181,7 +185,7 @@ private:
                       labelStyle);
             // The ledger's row has every column; the register's and the total start at column 10.
             for (size_t i = row == 0 ? 0 : 3; i < PrintedColumnCount; ++i)
-                b.addText(sumName(row, i), columnRect(i, top), QString(), Align::Right, sumStyle, true);
+                addAmountCell(b, sumName(row, i), columnRect(i, top), sumStyle, true);
         }
         for (qsizetype i = 0; i < Legend.size(); ++i)
             b.addText(QString(), QRectF(0, legendTop + i * legendLine, 120, legendLine), Legend[i], Align::Left,
@@ -203,7 +207,7 @@ private:
 
     Report r_;
     std::unique_ptr<store::Cursor> entries_;
-    int number_ = 0;
+    int firstNumber_ = 1;
     PrintedColumns fromLedger_{};
     PrintedColumns fromRegister_{};
 };

@@ -141,6 +141,7 @@ void recomputePurchase(PurchaseDocumentInput& input, bool insertMode)
 
 void checkPurchaseInput(const PurchaseDocumentInput& input)
 {
+    checkSharedDocumentTexts(input);
     checkPurchaseColumn(input.DoKol);
     checkRegisterEventCode(input.KONTO);
     checkSharedAmountLimits(input);

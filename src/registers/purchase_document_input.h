@@ -90,7 +90,8 @@ void splitPurchaseBase(PurchaseDocumentInput& input);
 // total.
 void recomputePurchase(PurchaseDocumentInput& input, bool insertMode);
 
-// The checks of OK: the column list and the stock-taking refusal of the event code.
+// The checks of OK: the lengths of the texts (checkSharedDocumentTexts), the column list and the
+// stock-taking refusal of the event code.
 void checkPurchaseInput(const PurchaseDocumentInput& input);
 
 // The six columns of a stored document (`TOWARY` .. `PUSTA`).

@@ -1,6 +1,7 @@
 #include "registers/register_catalogue.h"
 
 #include "shell/company_catalogue.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/cursor.h"
 #include "store/store_error.h"
@@ -55,7 +56,7 @@ QStringList registerSideNames()
 
 QString normalizedRegisterSymbol(const QString& symbol)
 {
-    return symbol.toUpper().left(RegisterSymbolWidth);
+    return shell::capitalCode(symbol).left(RegisterSymbolWidth);
 }
 
 RegisterCatalogue::RegisterCatalogue(shell::Program& program) : program_(program) {}
@@ -110,6 +111,8 @@ RegisterSymbol RegisterCatalogue::modify(RegisterSide side, const QString& oldSy
 RegisterSymbol RegisterCatalogue::store(RegisterSide side, const std::optional<QString>& oldSymbol, const QString& symbol,
                                         const QString& description)
 {
+    shell::checkTypedLength(shell::capitalCode(symbol), RegisterSymbolWidth, SymbRej);
+    shell::checkTypedLength(description, RegisterDescriptionTyped, Opis);
     if (isTaken(side, symbol, oldSymbol))
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"), DuplicateRegisterMessage);
     auto cursor = openSide(program_, side);

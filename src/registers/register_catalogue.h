@@ -23,6 +23,7 @@ inline const QString RegisterModifyCaption = QStringLiteral("Katalog Rejestrów 
 
 inline constexpr int RegisterSymbolWidth = 4;
 inline constexpr int RegisterDescriptionWidth = 40;
+inline constexpr int RegisterDescriptionTyped = 60; // the editor takes this many, the field keeps 40
 
 enum class RegisterSide { Sales, Purchase };
 
@@ -37,7 +38,7 @@ struct RegisterSymbol {
     bool operator==(const RegisterSymbol&) const = default;
 };
 
-// The symbol as stored: in capitals, cut to its width.
+// The symbol as stored and looked up: without blanks around it, in capitals, cut to its width.
 QString normalizedRegisterSymbol(const QString& symbol);
 
 class RegisterCatalogue {
@@ -55,8 +56,9 @@ public:
     // (named by its present symbol) does not count.
     bool isTaken(RegisterSide side, const QString& symbol, const std::optional<QString>& changing = std::nullopt) const;
 
-    // Adding and changing refuse a symbol taken on the same side with the duplicate message
-    // (caption "Błąd") and write nothing. Both return the record as stored.
+    // Adding and changing refuse a symbol longer than four characters and a description longer
+    // than 60 (shell::InputRefusal), and a symbol taken on the same side with the duplicate message
+    // (caption "Błąd"), and write nothing then; the description is stored cut to 40. Both return the record as stored.
     RegisterSymbol add(RegisterSide side, const QString& symbol, const QString& description);
     RegisterSymbol modify(RegisterSide side, const QString& oldSymbol, const QString& symbol, const QString& description);
     // Deletes the symbol; documents carrying it keep it.

@@ -6,6 +6,7 @@
 
 #include "registers/register_amounts.h"
 #include "registers/register_document.h"
+#include "shell/input_rules.h"
 #include "store/record.h"
 
 #include <QDate>
@@ -51,22 +52,44 @@ void checkSharedAmountLimits(const Input& input)
     input.ZAPLAT_WAR.checkInputLimit(QStringLiteral("ZAPLAT_WAR"));
 }
 
+// Refuses (shell::InputRefusal naming the field) a shared text longer than the editor's box takes:
+// register symbol 4, document number 20, NIP 25, symbol 10, name 60, event code 10, description
+// 40, remarks 40, payment method 10 (codes counted without blanks around them). The address takes
+// what the contractor catalogue composes and is cut to its field when stored.
+template <class Input>
+void checkSharedDocumentTexts(const Input& input)
+{
+    const struct {
+        QString text;
+        int length;
+        const char* field;
+    } boxes[] = {
+        {shell::trimmedCode(input.SYMB_REJ), 4, "SYMB_REJ"}, {input.NUMER_DOK, 20, "NUMER_DOK"},
+        {shell::trimmedCode(input.RODB), 25, "RODB"},        {shell::trimmedCode(input.SODB), 10, "SODB"},
+        {input.NAZWA, 60, "NAZWA"},                          {shell::trimmedCode(input.KONTO), 10, "KONTO"},
+        {input.TRESC, 40, "TRESC"},                          {input.UWAGI, 40, "UWAGI"},
+        {input.ZAPLAT_SPO, 10, "ZAPLAT_SPO"},
+    };
+    for (const auto& box : boxes)
+        shell::checkTypedLength(box.text, box.length, QString::fromLatin1(box.field));
+}
+
 // The shared fields of `input` into `document`, `placedField` := `placed`; codes, numbers and the
-// register symbol in capitals.
+// register symbol in capitals, the codes, NIP, symbol and register symbol without blanks around them.
 template <class Input>
 void writeSharedDocumentFields(const Input& input, const QString& placedField, const QDate& placed,
                                store::Record& document)
 {
     document.setDate(placedField, placed);
-    document.setText(QStringLiteral("SYMB_REJ"), input.SYMB_REJ.toUpper());
+    document.setText(QStringLiteral("SYMB_REJ"), shell::capitalCode(input.SYMB_REJ));
     document.setText(QStringLiteral("NUMER_DOK"), input.NUMER_DOK.toUpper());
-    document.setText(QStringLiteral("RODB"), input.RODB.toUpper());
-    document.setText(QStringLiteral("SODB"), input.SODB.toUpper());
+    document.setText(QStringLiteral("RODB"), shell::capitalCode(input.RODB));
+    document.setText(QStringLiteral("SODB"), shell::capitalCode(input.SODB));
     document.setText(QStringLiteral("NAZWA"), input.NAZWA);
     document.setText(QStringLiteral("ADRES"), input.ADRES);
     document.setBoolean(QStringLiteral("Firma"), input.Firma);
     document.setBoolean(QStringLiteral("EXPORT"), input.EXPORT);
-    document.setText(QStringLiteral("KONTO"), input.KONTO.toUpper());
+    document.setText(QStringLiteral("KONTO"), shell::capitalCode(input.KONTO));
     document.setText(QStringLiteral("TRESC"), input.TRESC);
     writeVatAmounts(input.amounts, document);
     document.setBoolean(QStringLiteral("KOREKTA"), input.KOREKTA);

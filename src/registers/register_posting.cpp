@@ -123,4 +123,14 @@ void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record
     unit.commit();
 }
 
+std::optional<int> purchaseEntryColumn(shell::Program& program, const store::Record& purchaseDocument)
+{
+    const QDate received = purchaseDocument.date(QStringLiteral("DataKsieg"));
+    auto cursor = openLedgerByOrigin(program);
+    if (!received.isValid()
+        || !cursor->findKey({ledger::OriginPurchases, received, purchaseDocument.integer(QStringLiteral("LP"))}))
+        return std::nullopt;
+    return cursor->record().integer(QStringLiteral("DoKol"));
+}
+
 } // namespace registers

@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace shell {
 class Program;
 }
@@ -47,5 +49,9 @@ void PostSalesToLedger(shell::Program& program, bool add, const store::Record& s
 // document that has none changes nothing.
 void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record& purchaseDocument,
                           int ledgerColumn);
+
+// The column chosen for a stored purchase document: the `DoKol` of its "RZ" entry; nothing for a
+// document without an entry.
+std::optional<int> purchaseEntryColumn(shell::Program& program, const store::Record& purchaseDocument);
 
 } // namespace registers

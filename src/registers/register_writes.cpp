@@ -4,6 +4,7 @@
 #include "registers/register_document.h"
 #include "registers/register_event.h"
 #include "registers/register_table.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 
@@ -37,9 +38,9 @@ store::Record RegisterWrites::insertDocument(int month, int day, const QString& 
                                              const std::function<void()>& checkInput, const DocumentWrite& write,
                                      const ledger::RecordCount& countIn)
 {
-    const QDate placed = ledger::bookingDate(program_.state().WorkingYear, month, day);
+    const QDate placed = ledger::bookingDate(program_.state().WorkingYear, month, day, parts_.dateField);
     checkInput();
-    checkRegisterEvent(program_, eventCode.toUpper(), parts_.eventContext);
+    checkRegisterEvent(program_, shell::capitalCode(eventCode), parts_.eventContext);
 
     auto cursor = parts_.open(program_);
     return ledger::appendCounted(
@@ -59,11 +60,11 @@ store::Record RegisterWrites::modifyDocument(int lp, int day, const QString& eve
         const QDate oldPlaced = stored.date(parts_.dateField);
         if (!oldPlaced.isValid())
             throw store::StoreError(parts_.noDateMessage);
-        const QDate placed = ledger::bookingDate(oldPlaced.year(), oldPlaced.month(), day);
+        const QDate placed = ledger::bookingDate(oldPlaced.year(), oldPlaced.month(), day, parts_.dateField);
         checkInput();
         // As in the editor, the event's column is checked when the code changes.
-        if (eventCode.toUpper() != stored.text(Konto))
-            checkRegisterEvent(program_, eventCode.toUpper(), parts_.eventContext);
+        if (shell::capitalCode(eventCode) != stored.text(Konto))
+            checkRegisterEvent(program_, shell::capitalCode(eventCode), parts_.eventContext);
         return placed;
     };
     check(ledger::recordNumbered(*cursor, lp, missing));

@@ -64,6 +64,7 @@ bool salesPaidAmountDiffers(const SalesDocumentInput& input)
 
 void checkSalesInput(const SalesDocumentInput& input)
 {
+    checkSharedDocumentTexts(input);
     checkSalesColumn(input.DoKol);
     checkRegisterEventCode(input.KONTO);
     checkSharedAmountLimits(input);

@@ -72,7 +72,8 @@ void recomputeSales(SalesDocumentInput& input, bool insertMode);
 // Whether "Zapłacono" differs from the gross total (the markers and the copy button show then).
 bool salesPaidAmountDiffers(const SalesDocumentInput& input);
 
-// The checks of OK: the column list and, for the event code, the stock-taking refusal
+// The checks of OK: the lengths of the texts (checkSharedDocumentTexts), the column list and, for
+// the event code, the stock-taking refusal
 // "Remanent powinien być wprowadzony bezpośrednio do księgi". (Whether an event's column suits the
 // register needs the catalogue: SalesRegister checks it.)
 void checkSalesInput(const SalesDocumentInput& input);

@@ -1,8 +1,12 @@
 #pragma once
-// A band of a report: a strip of fixed height holding positioned texts, rules and frames.
-// Positions are in millimetres from the band's top-left corner. A before-print event may change
-// the band's texts, frames and visibility, never its height: the page break is decided on the
-// height before the event runs, so that a printout's running sums land on the right page.
+// A band of a report: a strip holding positioned texts, rules and frames. Positions are in
+// millimetres from the band's top-left corner. A band is as high as it is made unless a text
+// needs more room: a text wider than its cell is set smaller and then broken into lines
+// (text_fit.h), and the lines it adds push down what lies under it and the band's foot.
+//
+// A detail's texts are best set in its `fill` event, which runs before the page break is decided
+// on the height the texts need; the before-print event runs after it, on the page the band prints
+// on, so that a printout's running sums land on the right page.
 
 #include <QPointF>
 #include <QRectF>
@@ -20,6 +24,10 @@ struct TextStyle {
     bool bold = false;
 };
 
+// How a text too wide for its cell is fitted: a text is set smaller down to a legible minimum
+// and then broken into lines; an amount is only set smaller, as far as its frame needs.
+enum class Fit { Wrap, Shrink };
+
 // A text in a rectangle. A text with line breaks is printed as several lines, one under the
 // other, each lineHeightMm(style) high (a multi-line column header). `framed` draws the
 // rectangle around it.
@@ -31,6 +39,11 @@ struct TextItem {
     TextStyle style;
     bool framed = false;
     bool visible = true;
+    Fit fit = Fit::Wrap;
+    // false: the text takes its room and can grow its band, but prints nothing (it keeps the
+    // rows of two printouts that belong together, such as the ledger's left and right pages,
+    // the same height).
+    bool printed = true;
 };
 
 // The height of one printed line of text in that style, in millimetres.
@@ -58,6 +71,9 @@ public:
 
     double height = 0; // mm; a band of height 0 with no items is not printed
     bool visible = true; // set to false in the before-print event to leave the band out once
+    // Sets the texts of a detail or summary from the current record before the page break is
+    // decided; it changes nothing but the band, as it may run for a page it does not print on.
+    BeforePrint fill;
     BeforePrint beforePrint;
 
     std::vector<TextItem> texts;

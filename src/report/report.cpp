@@ -1,8 +1,7 @@
 #include "report/report.h"
 
+#include "report/band_fit.h"
 #include "store/cursor.h"
-
-#include <QStringList>
 
 namespace report {
 
@@ -27,33 +26,15 @@ namespace {
 
 constexpr double FitTolerance = 1e-6;
 
-void placeBand(const Band& band, double left, double top, Page& page)
+void placeBand(const FittedBand& band, double left, double top, Page& page)
 {
     const QPointF origin(left, top);
-    for (const FrameItem& f : band.frames)
+    for (const PlacedFrame& f : band.frames)
         page.frames.push_back(PlacedFrame{f.rect.translated(origin), f.width});
-    for (const LineItem& l : band.lines)
+    for (const PlacedLine& l : band.lines)
         page.lines.push_back(PlacedLine{l.from + origin, l.to + origin, l.width});
-    for (const TextItem& t : band.texts) {
-        if (!t.visible)
-            continue;
-        const QRectF rect = t.rect.translated(origin);
-        if (t.framed)
-            page.frames.push_back(PlacedFrame{rect, 0.2});
-        const QStringList lines = t.text.split(QLatin1Char('\n'));
-        if (lines.size() == 1) {
-            if (!t.text.isEmpty())
-                page.texts.push_back(PlacedText{rect, t.text, t.align, t.style});
-            continue;
-        }
-        const double lineHeight = lineHeightMm(t.style);
-        for (int i = 0; i < lines.size(); ++i) {
-            if (lines[i].isEmpty())
-                continue;
-            const QRectF lineRect(rect.left(), rect.top() + i * lineHeight, rect.width(), lineHeight);
-            page.texts.push_back(PlacedText{lineRect, lines[i], t.align, t.style});
-        }
-    }
+    for (const PlacedText& t : band.texts)
+        page.texts.push_back(PlacedText{t.rect.translated(origin), t.text, t.align, t.style});
 }
 
 // One run of layout(): the pages so far and where the next band goes.
@@ -83,8 +64,9 @@ public:
             printDetail();
         }
         if (!report_.summary.isEmpty()) {
-            if (!fits(report_.summary.height) && detailsOnPage_ > 0)
-                breakPage();
+            PrintState last = state_;
+            last.lastPage = true;
+            makeRoomFor(report_.summary, last);
             state_.lastPage = true;
             print(report_.summary);
         }
@@ -105,16 +87,27 @@ private:
             band.beforePrint(band, state_);
         if (!band.visible)
             return;
-        placeBand(band, report_.margins.left, y_, doc_.pages.back());
-        y_ += band.height;
+        const FittedBand fitted = fitBand(band);
+        placeBand(fitted, report_.margins.left, y_, doc_.pages.back());
+        y_ += fitted.height;
+    }
+
+    // Fills a detail or the summary and breaks the page when it does not fit in the height its
+    // texts need. One that does not fit even on an empty page is printed anyway, running into
+    // the footer, rather than breaking pages for ever.
+    void makeRoomFor(Band& band, const PrintState& state)
+    {
+        if (band.fill)
+            band.fill(band, state);
+        if (!fits(fitBand(band).height) && detailsOnPage_ > 0)
+            breakPage();
     }
 
     void printDetail()
     {
-        // A detail that does not fit even on an empty page is printed anyway, running into the
-        // footer, rather than breaking pages for ever.
-        if (!fits(report_.detail.height) && detailsOnPage_ > 0)
-            breakPage();
+        PrintState next = state_;
+        ++next.recordNumber;
+        makeRoomFor(report_.detail, next);
         ++state_.recordNumber;
         ++detailsOnPage_;
         print(report_.detail);

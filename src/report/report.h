@@ -5,11 +5,14 @@
 //
 // Order of events, which printouts rely on for their running sums:
 //   for each page:   page header, column header;
-//   for each record that passes the filter: detail (the page break is decided before the
-//                    detail's event runs, so the event always belongs to the page it prints on);
+//   for each record that passes the filter: detail (its `fill` sets its texts, the page break
+//                    is decided on the height they need, and only then does the detail's event
+//                    run, so the event always belongs to the page it prints on);
 //   at a page break: the page footer's event of the full page, then the next page's header
 //                    and column header events, then the detail's;
-//   at the end:      summary (on a new page when it does not fit), then the last page footer.
+//   at the end:      summary (filled, then on a new page when it does not fit), then the last
+//                    page footer.
+// Every band is as high as its texts need (band.h).
 // Without a data source the detail is printed once. With a data source and no record passing
 // the filter there is no detail, yet still one page with header, column header, summary and
 // footer.

@@ -8,8 +8,13 @@
 
 namespace shell {
 
-// "# ### ##0.00": the amount rounded to grosze (ties to even), grouped; zero prints "0,00".
+// "# ### ##0.00": the amount rounded to grosze (halves away from zero), grouped; zero prints
+// "0,00". Every amount shown or printed with two decimals is written here.
 QString groupedAmount(Money value);
+
+// "# ### ##0": the amount rounded to whole złoty (halves away from zero), grouped; for the
+// values of a chart's axis.
+QString wholeZlotyAmount(Money value);
 
 // "# ### ##0.00 ;-# ### ##0.00 ;#", the amount of a printed entry row: grouped with a trailing
 // blank, and an empty cell for an amount that is zero to the grosz.

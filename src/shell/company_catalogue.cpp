@@ -1,5 +1,6 @@
 #include "shell/company_catalogue.h"
 
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "shell/program_lists.h"
 #include "store/store_error.h"
@@ -109,11 +110,14 @@ int CompanyCatalogue::add(const QDateTime& now)
 
 void CompanyCatalogue::modify(int numFir, const QString& symbol, const QString& description)
 {
+    const QString code = capitalCode(symbol);
+    checkTypedLength(code, CompanySymbolWidth, QStringLiteral("Symbol"));
+    checkTypedLength(description, CompanyDescriptionWidth, QStringLiteral("Opis"));
     auto cursor = program_.tables().open(Alias::RORODIRO, QStringLiteral("ksiegi"));
     if (!locateNumber(*cursor, numFir))
         throw store::StoreError(QStringLiteral("W katalogu nie ma firmy numer %1.").arg(numFir));
     cursor->edit();
-    cursor->buffer().setText(QStringLiteral("Symbol"), symbol.toUpper());
+    cursor->buffer().setText(QStringLiteral("Symbol"), code);
     cursor->buffer().setText(QStringLiteral("Opis"), description);
     cursor->post();
 }

@@ -32,6 +32,9 @@ private:
     QString caption_, message_;
 };
 
+inline constexpr int CompanySymbolWidth = 15;
+inline constexpr int CompanyDescriptionWidth = 40;
+
 inline const QString DeleteCompanyQuestion = QStringLiteral("Usunąć wybraną firmę ?");
 
 class CompanyCatalogue {
@@ -48,7 +51,9 @@ public:
     // record's number. Refused with "Błąd" when the folder cannot be made.
     int add(const QDateTime& now = QDateTime::currentDateTime());
 
-    // "Zapamiętaj": the symbol in capitals; both cut to their widths.
+    // "Zapamiętaj": the symbol without blanks around it and in capitals. A symbol longer than 15
+    // characters or a description longer than 40 is refused (InputRefusal), as the two boxes
+    // take no more.
     void modify(int numFir, const QString& symbol, const QString& description);
 
     // "Usunięcie firmy". `confirm` is asked the delete question and answers yes or no. Returns

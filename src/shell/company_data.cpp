@@ -1,8 +1,10 @@
 #include "shell/company_data.h"
 
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/unit_of_work.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace shell {
@@ -25,7 +27,86 @@ const QSet<QString>& capitalsFields()
     return fields;
 }
 
+const QHash<QString, int>& typedLengths()
+{
+    static const QHash<QString, int> lengths = [] {
+        QHash<QString, int> map;
+        const auto put = [&map](std::initializer_list<const char*> names, int length) {
+            for (const char* name : names)
+                map.insert(QString::fromLatin1(name).toLower(), length);
+        };
+        put({"Nazwa"}, 80);
+        put({"Wojewod", "Powiat", "Gmina", "Miejsce", "Ulica", "Poczta", "WojewodProw", "PowiatProw", "GminaProw",
+             "MiejsceProw", "UlicaProw", "PocztaProw"},
+            20);
+        put({"Dom", "Lokal", "Skrytka", "DomProw", "LokalProw", "SkrytkaProw"}, 5);
+        put({"Telefon"}, 30);
+        put({"Fax", "Telex"}, 10);
+        put({"Email"}, 40);
+        put({"NumRej"}, 15);
+        put({"NIP", "Pelnomocnik"}, 25);
+        put({"NazwaSkrot"}, 60);
+        put({"REGON"}, 35);
+        put({"RodzDzial"}, 40);
+        put({"KGN", "EKD"}, 8);
+        put({"Bank"}, 30);
+        put({"NrKonta"}, 35);
+        put({"NrBank"}, 8);
+        put({"LK"}, 2);
+        put({"Organ", "Rejestr"}, 60); // as the registration body catalogue holds them
+        return map;
+    }();
+    return lengths;
+}
+
+const QStringList PostalCodeFields = {QStringLiteral("Kod"), QStringLiteral("KodProw")};
+const QStringList TaxOfficeCodeFields = {QStringLiteral("USkod"), QStringLiteral("USkodProw")};
+const QStringList TrimmedFields = {QStringLiteral("NIP"), QStringLiteral("REGON")};
+
+bool sameValue(const store::Record& a, const store::Record& b, const QString& field)
+{
+    switch (a.table().field(field).type) {
+    case store::FieldType::Boolean: return a.boolean(field) == b.boolean(field);
+    case store::FieldType::Integer:
+    case store::FieldType::SmallInt: return a.integer(field) == b.integer(field);
+    default: return a.text(field) == b.text(field);
+    }
+}
+
+// The record as typed, refused where the window's controls would not have let it through; the
+// stored record tells which values the user changed (a stored value that no longer fits its box
+// may be saved again as it is).
+void checkCompanyInput(const store::Record& stored, const store::Record& typed)
+{
+    for (const QString& field : {QStringLiteral("Ryczalt"), QStringLiteral("NrFakt"), QStringLiteral("H")})
+        if (!sameValue(stored, typed, field))
+            throw InputRefusal(field, QStringLiteral("Pola %1 nie zmienia się w danych firmy.").arg(field));
+    for (const store::FieldDef& field : typed.table().fields) {
+        const int length = companyTypedLength(field.name);
+        if (length > 0 && typed.text(field.name) != stored.text(field.name))
+            checkTypedLength(typed.text(field.name), length, field.name);
+    }
+    for (const QString& field : PostalCodeFields + TaxOfficeCodeFields)
+        if (typed.text(field) != stored.text(field))
+            postalCodeInput(typed.text(field), field);
+    if (typed.integer(QStringLiteral("LpKsiegi")) != stored.integer(QStringLiteral("LpKsiegi")))
+        checkRange(typed.integer(QStringLiteral("LpKsiegi")), 0, HighestLedgerStartNumber, QStringLiteral("LpKsiegi"));
+}
+
 } // namespace
+
+int companyTypedLength(const QString& fieldName)
+{
+    return typedLengths().value(fieldName.toLower(), 0);
+}
+
+bool isUnchangeableCompanyField(const QString& fieldName)
+{
+    for (const char* name : {"Ryczalt", "NrFakt", "H"})
+        if (fieldName.compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 bool isCapitalsCompanyField(const QString& fieldName)
 {
@@ -46,11 +127,19 @@ store::Record normalizedCompanyRecord(const store::Record& record)
         QString text = value.toString();
         if (isCapitalsCompanyField(field.name))
             text = text.toUpper();
+        if (TrimmedFields.contains(field.name, Qt::CaseInsensitive))
+            text = trimmedCode(text);
         result.setValue(i, text);
     }
-    for (const char* name : {"Kod", "KodProw"})
-        if (result.text(QString::fromLatin1(name)).isEmpty())
-            result.setText(QString::fromLatin1(name), EmptyPostalCode);
+    for (const QString& field : PostalCodeFields + TaxOfficeCodeFields) {
+        // A code that does not fit the mask stays as it is here; saving refuses it when changed.
+        const QString text = result.text(field);
+        if (fitsPostalMask(text.trimmed()))
+            result.setText(field, text.trimmed());
+    }
+    for (const QString& field : PostalCodeFields)
+        if (result.text(field).trimmed().isEmpty() || result.text(field).trimmed() == QLatin1String("-"))
+            result.setText(field, EmptyPostalCode);
     return result;
 }
 
@@ -74,6 +163,8 @@ store::Record saveCompanyData(Program& program, const store::Record& record)
     const store::Record values = normalizedCompanyRecord(record);
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, Firma);
     store::UnitOfWork work(cursor->databasePtr());
+    checkCompanyInput(cursor->isEmpty() ? store::Record(&cursor->table()) : normalizedCompanyRecord(cursor->record()),
+                      values);
     if (cursor->isEmpty())
         cursor->append();
     else

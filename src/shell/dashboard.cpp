@@ -4,6 +4,8 @@
 #include "shell/program.h"
 #include "store/table_store.h"
 
+#include <algorithm>
+
 namespace shell {
 
 QStringList categoryCaptions()
@@ -92,6 +94,32 @@ void fillCompanyStatusTexts(Program& program, const DashboardFigures& figures)
 QString dashboardAmount(Money value)
 {
     return groupedAmount(value);
+}
+
+namespace {
+
+int64_t floorDivided(int64_t v, int64_t d) { return v >= 0 ? v / d : -((-v + d - 1) / d); }
+int64_t ceilDivided(int64_t v, int64_t d) { return v >= 0 ? (v + d - 1) / d : -((-v) / d); }
+
+} // namespace
+
+ChartAxisScale chartAxisScale(Money low, Money high)
+{
+    // Whole złoty, outward, with zero always on the axis.
+    const int64_t lowZloty = std::min<int64_t>(0, floorDivided(low.units(), Money::UnitsPerZloty));
+    const int64_t highZloty = std::max<int64_t>(0, ceilDivided(high.units(), Money::UnitsPerZloty));
+    const int64_t span = std::max<int64_t>(highZloty - lowZloty, 1);
+    // The smallest round step that crosses the span in at most ten steps.
+    int64_t step = 0;
+    for (int64_t power = 1; step == 0; power *= 10)
+        for (int64_t factor : {1, 2, 5})
+            if (step == 0 && span <= 10 * factor * power)
+                step = factor * power;
+    ChartAxisScale scale;
+    scale.step = step;
+    scale.low = floorDivided(lowZloty, step) * step;
+    scale.high = std::max(ceilDivided(highZloty, step) * step, scale.low + step);
+    return scale;
 }
 
 } // namespace shell

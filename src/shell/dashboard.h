@@ -63,4 +63,14 @@ void fillCompanyStatusTexts(Program& program, const DashboardFigures& figures);
 // An amount as the dashboard shows it: grouped thousands, two decimals ("1 234 567,89").
 QString dashboardAmount(Money value);
 
+// The value axis of the chart: bounds and a step in whole złoty, the step 1, 2 or 5 times a power
+// of ten and the smallest that crosses the values' span in at most ten steps; the bounds are
+// multiples of the step that take in zero and every value from `low` to `high`.
+struct ChartAxisScale {
+    int64_t low = 0;
+    int64_t high = 1;
+    int64_t step = 1;
+};
+ChartAxisScale chartAxisScale(Money low, Money high);
+
 } // namespace shell

@@ -25,16 +25,20 @@ QString monthSumsMissingMessage(int month)
     return QStringLiteral("Nie znaleziono danych miesiąca ") + QString::number(month);
 }
 
+MonthSumCorrection monthSumCorrectionOf(const store::Record& row)
+{
+    MonthSumCorrection totals;
+    for (const CorrectedField& field : correctedFields)
+        totals.*field.total = row.money(QString::fromLatin1(field.name));
+    return totals;
+}
+
 std::optional<MonthSumCorrection> readMonthSumCorrection(store::TableStore& tables, int month)
 {
     auto sums = tables.open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
     if (!sums->findKey({month}))
         return std::nullopt;
-    const store::Record& row = sums->record();
-    MonthSumCorrection totals;
-    for (const CorrectedField& field : correctedFields)
-        totals.*field.total = row.money(QString::fromLatin1(field.name));
-    return totals;
+    return monthSumCorrectionOf(sums->record());
 }
 
 bool writeMonthSumCorrection(store::TableStore& tables, int month, const MonthSumCorrection& totals)

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace store {
+class Record;
 class TableStore;
 }
 
@@ -20,6 +21,9 @@ struct MonthSumCorrection {
     Money SPRZED_WYR, SPRZED_USL, TOWARY, UBOCZNE, REKLAMA, PLACE, KOSZTY;
     bool operator==(const MonthSumCorrection&) const = default;
 };
+
+// The seven totals as a row of `suma_mc` holds them.
+MonthSumCorrection monthSumCorrectionOf(const store::Record& row);
 
 // "Nie znaleziono danych miesiąca " followed by the month number.
 QString monthSumsMissingMessage(int month);

@@ -1,6 +1,9 @@
 #pragma once
-// The Polish-aware, case-insensitive order of text: "Łódź" after "Lublin" and before "Malbork",
-// "łódź" equal to "ŁÓDŹ", "Lodz" not equal to "Łódź".
+// The two Polish orders of text, both as ICU's pl_PL collator sorts: "Łódź" after "Lublin" and
+// before "Malbork", "Ś" after "S", "Ż" last.
+// - case-insensitive (PL_CI, the indexes marked C): "łódź" equal to "ŁÓDŹ", "Lodz" not equal to "Łódź";
+// - exact (PL_CS, every other index on text, primary keys among them): letter case orders too, and
+//   two texts are equal only when they are the same text, so a unique key stays exact.
 
 #include <QString>
 
@@ -8,13 +11,18 @@ struct sqlite3;
 
 namespace store {
 
-// The name under which the order is known to SQLite ("PL_CI").
+// The names under which the orders are known to SQLite ("PL_CI", "PL_CS").
 extern const char* const PolishCollationName;
+extern const char* const PolishExactCollationName;
 
-// Registers the order on one connection.
+// The collation a text column of an index takes, by the index's case option.
+const char* polishCollationFor(bool caseInsensitive);
+
+// Registers both orders on one connection.
 void registerPolishCollation(sqlite3* db);
 
-// <0, 0, >0 like strcmp, in the same order as the SQLite collation.
+// <0, 0, >0 like strcmp, in the same order as the SQLite collations.
 int polishCompare(const QString& a, const QString& b);
+int polishExactCompare(const QString& a, const QString& b);
 
 } // namespace store

@@ -141,8 +141,9 @@ void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, cons
     for (int f : fields) {
         const FieldDef& def = table_->fields[static_cast<size_t>(f)];
         QString sql = quoted(def.name);
-        if (caseInsensitive && (def.type == FieldType::String || def.type == FieldType::Memo))
-            sql += QLatin1String(" COLLATE ") + QLatin1String(PolishCollationName);
+        // Text orders in Polish, as the index that serves the order is built.
+        if (def.type == FieldType::String || def.type == FieldType::Memo)
+            sql += QLatin1String(" COLLATE ") + QLatin1String(polishCollationFor(caseInsensitive));
         order_.push_back({f, def.type, sql});
     }
     order_.push_back({-1, FieldType::Integer, QStringLiteral("rowid")});

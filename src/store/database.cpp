@@ -239,8 +239,8 @@ QString Database::indexColumnSql(const TableDef& table, const IndexDef& index)
     for (const QString& name : index.fieldList()) {
         const FieldDef& field = table.field(name);
         QString column = QLatin1Char('"') + field.name + QLatin1Char('"');
-        if (index.isCaseInsensitive() && (field.type == FieldType::String || field.type == FieldType::Memo))
-            column += QLatin1String(" COLLATE ") + QLatin1String(PolishCollationName);
+        if (field.type == FieldType::String || field.type == FieldType::Memo)
+            column += QLatin1String(" COLLATE ") + QLatin1String(polishCollationFor(index.isCaseInsensitive()));
         columns << column;
     }
     return columns.join(QStringLiteral(", "));

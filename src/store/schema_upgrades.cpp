@@ -9,7 +9,7 @@ namespace store {
 
 namespace {
 
-constexpr int CurrentSchemaVersion = 1;
+constexpr int CurrentSchemaVersion = 2;
 
 struct Upgrade {
     int toVersion;
@@ -17,8 +17,35 @@ struct Upgrade {
     void (*run)(Database&);
 };
 
+bool hasTextField(const TableDef& table, const IndexDef& index)
+{
+    for (const QString& name : index.fieldList()) {
+        const FieldType type = table.field(name).type;
+        if (type == FieldType::String || type == FieldType::Memo)
+            return true;
+    }
+    return false;
+}
+
+// Version 2: indexes on text that are not case-insensitive (primary keys among them) order in
+// Polish instead of by the bytes of the text. Their keys stay as exact as before, so rebuilding
+// them cannot fail on a duplicate.
+template <Scope S>
+void polishOrderOfExactTextIndexes(Database& db)
+{
+    for (const TableDef* table : tablesOf(S))
+        for (const IndexDef& index : table->indexes)
+            if (!index.isCaseInsensitive() && hasTextField(*table, index))
+                db.rebuildIndex(*table, index);
+}
+
 // Version 1 is the first schema. Later steps are appended here, each with the version it brings.
-const std::vector<Upgrade> upgrades = {};
+const std::vector<Upgrade> upgrades = {
+    {2, Scope::Program, polishOrderOfExactTextIndexes<Scope::Program>},
+    {2, Scope::Company, polishOrderOfExactTextIndexes<Scope::Company>},
+    {2, Scope::Tab, polishOrderOfExactTextIndexes<Scope::Tab>},
+    {2, Scope::Archive, polishOrderOfExactTextIndexes<Scope::Archive>},
+};
 
 } // namespace
 

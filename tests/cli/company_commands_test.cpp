@@ -100,11 +100,17 @@ TEST(CliCompany, AddTwiceGivesFirma1AndFirma2WithTheirFolders)
 TEST(CliCompany, AddWithSymbolAndDescriptionStoresThemAsZapamietajDoes)
 {
     TestFolder tmp;
-    const QJsonObject company = addCompany(
-        tmp.path(), {QStringLiteral("acme łódź company ltd"),
-                     QStringLiteral("Bardzo długi opis firmy, który ma więcej niż czterdzieści znaków")});
-    EXPECT_EQ(company.value(QStringLiteral("Symbol")).toString(), QStringLiteral("ACME ŁÓDŹ COMPA"));
+    const QJsonObject company =
+        addCompany(tmp.path(), {QStringLiteral(" acme łódź "), QStringLiteral("Bardzo długi opis firmy, który ma więcej")});
+    EXPECT_EQ(company.value(QStringLiteral("Symbol")).toString(), QStringLiteral("ACME ŁÓDŹ"));
     EXPECT_EQ(company.value(QStringLiteral("Opis")).toString(), QStringLiteral("Bardzo długi opis firmy, który ma więcej"));
+
+    // A symbol or description longer than the catalogue's boxes take adds no company.
+    const CliRun tooLong = runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("add"),
+                                              QStringLiteral("acme łódź company ltd")});
+    EXPECT_EQ(tooLong.code, cli::ExitRefused);
+    EXPECT_TRUE(tooLong.err.contains(QStringLiteral("Symbol"))) << tooLong.err.toStdString();
+    EXPECT_EQ(companies(tmp.path()).size(), 1);
 
     const QJsonObject symbolOnly = addCompany(tmp.path(), {QStringLiteral("beta")});
     EXPECT_EQ(symbolOnly.value(QStringLiteral("Symbol")).toString(), QStringLiteral("BETA"));
@@ -219,14 +225,14 @@ TEST(CliCompanyOption, OpensTheCompanyAsChoosingItDoes)
     EXPECT_EQ(run.out, QStringLiteral("ACME open 7"));
 }
 
-TEST(CliCompanyOption, ACompanyCommandWithoutCompanyOrWithAnUnknownOneIsRefused)
+TEST(CliCompanyOption, ACompanyCommandWithoutCompanyIsAUsageErrorAndAnUnknownOneIsRefused)
 {
     TestFolder tmp;
     addCompany(tmp.path(), {QStringLiteral("ACME")});
     const cli::CommandTable table = companyProbe();
 
     CliRun run = runCli({QStringLiteral("--program-folder"), tmp.path(), QStringLiteral("probe")}, {}, &table);
-    EXPECT_EQ(run.code, cli::ExitRefused);
+    EXPECT_EQ(run.code, cli::ExitUsage);
     EXPECT_TRUE(run.err.contains(QStringLiteral("--company"))) << run.err.toStdString();
 
     run = runCli({QStringLiteral("--program-folder"), tmp.path(), QStringLiteral("--company"), QStringLiteral("XYZ"),

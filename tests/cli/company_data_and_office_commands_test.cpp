@@ -52,7 +52,7 @@ TEST_F(CliCompanyData, SetSavesInCapitalsCutToTheFieldsAndShowReadsItBack)
 
 TEST_F(CliCompanyData, RefusesWithoutACompanyAndWithABadField)
 {
-    EXPECT_EQ(runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("show")}).code, cli::ExitRefused);
+    EXPECT_EQ(runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("show")}).code, cli::ExitUsage);
     const CliRun bad = inCompany({QStringLiteral("company"), QStringLiteral("set")}, QStringLiteral(R"({"Kolor": "x"})"));
     EXPECT_EQ(bad.code, cli::ExitUsage);
     EXPECT_TRUE(bad.err.contains(QStringLiteral("Kolor"))) << bad.err.toStdString();

@@ -100,8 +100,9 @@ TEST_F(CliPrint, WrongCommandLinesAreUsageErrors)
     }
     const CliRun noCompany = runIn(tmp.path(), print({QStringLiteral("--month"), QStringLiteral("3"), QStringLiteral("--layout"),
                                                       QStringLiteral("lewe"), QStringLiteral("--text")}));
-    EXPECT_EQ(noCompany.code, cli::ExitRefused);
-    EXPECT_EQ(noCompany.err, QStringLiteral("Polecenie print ledger działa na otwartej firmie: podaj --company SYMBOL.\n"));
+    EXPECT_EQ(noCompany.code, cli::ExitUsage);
+    EXPECT_TRUE(noCompany.err.startsWith(QStringLiteral("Polecenie print ledger działa na otwartej firmie: podaj --company SYMBOL.\n")))
+        << noCompany.err.toStdString();
 }
 
 TEST_F(CliPrint, ThePdfFromTheProgramItself)

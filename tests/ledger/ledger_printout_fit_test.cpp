@@ -1,6 +1,6 @@
 // Every printed text of the ledger printouts fits its cell when measured in the printed font:
-// the widest letters in every text column, and amounts as large as a month of a small business
-// reaches, in the rows and in the sums.
+// the widest letters in every text column, set smaller or over more lines, and amounts of tens of
+// millions in the rows and in the sums, set smaller.
 
 #include "ledger/ledger_entry.h"
 #include "ledger/ledger_printouts.h"
@@ -45,8 +45,9 @@ TEST_F(LedgerPrintoutFitTest, EveryTextFitsItsCell)
     shell::saveCompanyData(program, company);
 
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
-    // Rows up to 999 999,99 in a column; sums of the month of some millions.
-    const Money large = Money::parse(QStringLiteral("999999.99")).value();
+    // A row of tens of millions in every column and sums of the month of more than a hundred
+    // million: they are set smaller, never beyond their frames.
+    const Money large = Money::parse(QStringLiteral("99999999.99")).value();
     const Money usual = Money::parse(QStringLiteral("99999.99")).value();
     for (int i = 0; i < 30; ++i) {
         LedgerEntryValues v;

@@ -149,6 +149,37 @@ TEST_F(LedgerPrintoutsTest, PageHeaderNamesCompanyTitlePeriodAndPage)
     }
 }
 
+TEST_F(LedgerPrintoutsTest, TheCompanyLineLeavesOutWhatIsEmpty)
+{
+    struct Case {
+        const char* kod;
+        const char* miejsce;
+        const char* ulica;
+        const char* dom;
+        const char* lokal;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"90-001", "Łódź", "Piotrkowska", "12", "3", "ZAKŁAD; 90-001 ŁÓDŹ; PIOTRKOWSKA 12/3"},
+        {"", "", "", "", "", "ZAKŁAD"},
+        {"90-001", "Łódź", "Piotrkowska", "12", "", "ZAKŁAD; 90-001 ŁÓDŹ; PIOTRKOWSKA 12"},
+        {"", "Łódź", "", "", "", "ZAKŁAD; ŁÓDŹ"},
+        {"", "", "", "7", "", "ZAKŁAD; 7"},
+    };
+    for (const Case& c : cases) {
+        store::Record company = shell::readCompanyData(program);
+        company.setText(QStringLiteral("Nazwa"), QStringLiteral("Zakład"));
+        company.setText(QStringLiteral("Kod"), QString::fromUtf8(c.kod));
+        company.setText(QStringLiteral("Miejsce"), QString::fromUtf8(c.miejsce));
+        company.setText(QStringLiteral("Ulica"), QString::fromUtf8(c.ulica));
+        company.setText(QStringLiteral("Dom"), QString::fromUtf8(c.dom));
+        company.setText(QStringLiteral("Lokal"), QString::fromUtf8(c.lokal));
+        shell::saveCompanyData(program, company);
+        EXPECT_EQ(companyLine(shell::readCompanyData(program)), QString::fromUtf8(c.line)) << c.line;
+    }
+    EXPECT_EQ(pagesOf(print(LedgerPrintout::Short)).front().first(), QStringLiteral("ZAKŁAD; 7 | str. 1"));
+}
+
 TEST_F(LedgerPrintoutsTest, ColumnHeadersOfEachLayout)
 {
     entry(QDate(2026, 3, 5), QStringLiteral("FV/1"), sale("10"));
@@ -157,14 +188,16 @@ TEST_F(LedgerPrintoutsTest, ColumnHeadersOfEachLayout)
         std::vector<const char*> lines; // header lines as the text form gives them
     };
     const Case cases[] = {
+        // "Razem przychody" takes two lines of its narrow cell.
         {LedgerPrintout::TwoLine,
          {"L.p. | Dzień | Nr dowodu księgow. | Kontrahent | Opis zdarzenia gospodarczego | PRZYCHODY | Wydatki (koszty) | (16) | UWAGI",
-          "Imię i nazwisko (firma)          (4) | Wartość | Pozostałe | Razem przychody | Zakup towar. | Koszty uboczne | "
+          "(1) | (2) | (3) | (6) | (17)",
+          "Imię i nazwisko (firma)          (4) | Wartość | Pozostałe | Razem | Zakup towar. | Koszty uboczne | "
           "Reprezentacja | Wynagrodzen. | Pozostałe | Razem",
-          "Adres          (5) | sprzedanych | przychody | (7+8) | handlowych i materiałów | zakupu | i reklama | w gotówce | "
-          "wydatki | wydatki",
-          "towar.i usług | (8) | (9) | wg cen zak. | (11) | objęta limitem | i w naturze | (14) | (12+13+14)",
-          "(7) | (10) | (12) | (13) | (15)"}},
+          "Adres          (5) | sprzedanych | przychody | przychody | handlowych i materiałów | zakupu | i reklama | "
+          "w gotówce | wydatki | wydatki",
+          "towar.i usług | (8) | (7+8) | wg cen zak. | (11) | objęta limitem | i w naturze | (14) | (12+13+14)",
+          "(7) | (9) | (10) | (12) | (13) | (15)"}},
         {LedgerPrintout::LeftPages,
          {"L.p. | Dzi | Nr dowodu | Kontrahent | Opis zdarzenia gospodarczego", "(1) | eń | księgowego | (6)",
           "Imię i nazwisko (firma) | Adres", "(2) | (3)", "(4) | (5)"}},
@@ -254,8 +287,7 @@ TEST_F(LedgerPrintoutsTest, EntryRowsOfTheTwoLineLedger)
         << page.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1")));
 
-    // A description longer than its cell goes on under it, broken between words, and what does
-    // not fit the two lines is cut.
+    // A description longer than its cell goes on under it, broken between words.
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
     cursor->findKey({QDate(2026, 3, 9)});
     cursor->edit();
@@ -263,9 +295,9 @@ TEST_F(LedgerPrintoutsTest, EntryRowsOfTheTwoLineLedger)
     cursor->post();
     const QStringList wrapped = pagesOf(print(LedgerPrintout::TwoLine)).front();
     const QString all = wrapped.join(QLatin1Char('\n'));
-    EXPECT_TRUE(all.contains(QStringLiteral("\n1 | 9 | FV/9 | KONTRAHENT FV/9 | Sprzedaż towarów i | 1 000,00 ")))
+    EXPECT_TRUE(all.contains(QStringLiteral("\n1 | 9 | FV/9 | KONTRAHENT FV/9 | Sprzedaż towarów i usług | 1 000,00 ")))
         << all.toStdString();
-    EXPECT_TRUE(wrapped.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1 | usług według faktury"))) << all.toStdString();
+    EXPECT_TRUE(wrapped.contains(QStringLiteral("ŁÓDŹ, DŁUGA 1 | według faktury"))) << all.toStdString();
     // Only the cells of the row's amounts that are not zero are framed.
     int framedAmounts = 0;
     for (const report::PlacedText& t : doc.pages[0].texts)
@@ -437,8 +469,41 @@ TEST_F(LedgerPrintoutsTest, LeftAndRightPagesHoldTheSameEntries)
 {
     for (int i = 1; i <= 75; ++i)
         entry(QDate(2026, 3, 1 + i % 28), QStringLiteral("D/%1").arg(i), sale("1"));
-    const std::vector<QStringList> left = pagesOf(print(LedgerPrintout::LeftPages));
-    const std::vector<QStringList> right = pagesOf(print(LedgerPrintout::RightPages));
+    // Rows that grow on one half only: a name of the widest letters on the left, long remarks on
+    // the right.
+    auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, LedgerTable);
+    int row = 0;
+    for (cursor->first(); !cursor->eof(); cursor->next(), ++row) {
+        if (row % 7 != 3 && row % 5 != 1)
+            continue;
+        cursor->edit();
+        if (row % 7 == 3)
+            cursor->buffer().setText(QStringLiteral("NAZWA"), QStringLiteral("WWWWWWWWW ").repeated(6));
+        if (row % 5 == 1)
+            cursor->buffer().setText(QStringLiteral("UWAGI"), QStringLiteral("ZAPŁACONO GOTÓWKĄ W KASIE, DOWÓD KP/7"));
+        cursor->post();
+    }
+    const report::Document leftDoc = print(LedgerPrintout::LeftPages);
+    const report::Document rightDoc = print(LedgerPrintout::RightPages);
+    // Every row stands at the same height on both halves.
+    ASSERT_EQ(leftDoc.pageCount(), rightDoc.pageCount());
+    for (int p = 0; p < leftDoc.pageCount(); ++p) {
+        const auto rowTops = [](const report::Page& page) {
+            std::vector<double> tops;
+            for (const report::PlacedText& t : page.texts)
+                if (t.text.startsWith(QStringLiteral("D/")))
+                    tops.push_back(t.rect.top());
+            return tops;
+        };
+        EXPECT_EQ(rowTops(leftDoc.pages[static_cast<size_t>(p)]), rowTops(rightDoc.pages[static_cast<size_t>(p)]))
+            << "page " << p + 1;
+    }
+    EXPECT_TRUE(report::textForm(leftDoc).contains(QStringLiteral("\nWWWWWWWWW")));
+    EXPECT_FALSE(report::textForm(rightDoc).contains(QStringLiteral("WWWWWWWWW")));
+    EXPECT_TRUE(report::textForm(rightDoc).contains(QStringLiteral("KP/7")));
+    EXPECT_FALSE(report::textForm(leftDoc).contains(QStringLiteral("KP/7")));
+    const std::vector<QStringList> left = pagesOf(leftDoc);
+    const std::vector<QStringList> right = pagesOf(rightDoc);
     ASSERT_EQ(left.size(), right.size());
     ASSERT_GT(left.size(), 1u);
     const auto numbers = [](const QStringList& page) {

@@ -2,6 +2,7 @@
 // search the window makes.
 
 #include "registers/register_catalogue.h"
+#include "shell/input_rules.h"
 #include "ledger/ledger_fixture.h"
 
 namespace {
@@ -49,11 +50,15 @@ TEST_F(RegisterCatalogueTest, ASymbolIsUniqueWithinItsSideOnly)
 TEST_F(RegisterCatalogueTest, EachSideListsItsOwnSymbolsInOrderStoredInCapitalsAndCut)
 {
     catalogue.add(RegisterSide::Sales, QStringLiteral("fa"), QString(50, QLatin1Char('x')));
-    catalogue.add(RegisterSide::Sales, QStringLiteral("afxyz"), QStringLiteral("Faktury AF"));
+    catalogue.add(RegisterSide::Sales, QStringLiteral(" afx "), QStringLiteral("Faktury AF"));
     catalogue.add(RegisterSide::Purchase, QStringLiteral("b"), QStringLiteral("Zakupy B"));
     catalogue.add(RegisterSide::Sales, QStringLiteral("F"), QStringLiteral("Faktury F"));
+    // What the editor's boxes would not take: a fifth character, a description over 60.
+    EXPECT_THROW(catalogue.add(RegisterSide::Sales, QStringLiteral("afxyz"), QString()), shell::InputRefusal);
+    EXPECT_THROW(catalogue.add(RegisterSide::Sales, QStringLiteral("G"), QString(61, QLatin1Char('x'))),
+                 shell::InputRefusal);
 
-    EXPECT_EQ(symbols(catalogue.list(RegisterSide::Sales)), (std::vector<QString>{"AFXY", "F", "FA"}));
+    EXPECT_EQ(symbols(catalogue.list(RegisterSide::Sales)), (std::vector<QString>{"AFX", "F", "FA"}));
     EXPECT_EQ(symbols(catalogue.list(RegisterSide::Purchase)), (std::vector<QString>{"B"}));
     EXPECT_EQ(catalogue.find(RegisterSide::Sales, QStringLiteral("fa"))->description, QString(40, QLatin1Char('x')));
     EXPECT_FALSE(catalogue.find(RegisterSide::Purchase, QStringLiteral("F")));

@@ -174,7 +174,7 @@ TEST_F(SalesRegisterTest, TheEditorsChecksRefuseBeforeAnythingIsWritten)
         QString message;
     } cases[] = {
         {"no month", 0, sale("1"), QStringLiteral("Musisz wybrać miesiąc do którego chcesz dopisać dowód księgowy")},
-        {"31 April", 4, sale("1", 7, 31), QStringLiteral("Dzień księgowania musi leżeć między 1 a 30")},
+        {"31 April", 4, sale("1", 7, 31), QStringLiteral("Dzień wystawienia musi leżeć między 1 a 30")},
         {"column 9", 4, [] { auto in = sale("1"); in.DoKol = 9; return in; }(), ledger::InvalidColumnMessage},
         {"column 10", 4, [] { auto in = sale("1"); in.DoKol = 10; return in; }(), ledger::InvalidColumnMessage},
         {"stock-taking", 4, [] { auto in = sale("1"); in.KONTO = QStringLiteral("rem-k"); return in; }(),

@@ -1,6 +1,7 @@
 // The company catalogue: numbering, folders, deleting with its rules, choosing and leaving.
 
 #include "shell/company_catalogue.h"
+#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 #include "support/qt_printers.h"
@@ -88,13 +89,16 @@ TEST_F(CompanyCatalogueTest, NewSymbolNumberFollowsTheLargestNumberPresent)
     EXPECT_EQ(catalogue2.find(next)->text(QStringLiteral("Symbol")), QStringLiteral("FIRMA3"));
 }
 
-TEST_F(CompanyCatalogueTest, ModifyUpperCasesAndCuts)
+TEST_F(CompanyCatalogueTest, ModifyUpperCasesAndRefusesWhatTheBoxesDoNotTake)
 {
     const int n = catalogue.add();
-    catalogue.modify(n, QStringLiteral("zakład łódź-bałuty"), QString(50, QLatin1Char('x')));
+    catalogue.modify(n, QStringLiteral(" zakład łódź-bał "), QString(40, QLatin1Char('x')));
     const store::Record r = *catalogue.find(n);
     EXPECT_EQ(r.text(QStringLiteral("Symbol")), QStringLiteral("ZAKŁAD ŁÓDŹ-BAŁ"));
     EXPECT_EQ(r.text(QStringLiteral("Opis")), QString(40, QLatin1Char('x')));
+    EXPECT_THROW(catalogue.modify(n, QStringLiteral("zakład łódź-bałuty"), QString()), shell::InputRefusal);
+    EXPECT_THROW(catalogue.modify(n, QStringLiteral("A"), QString(41, QLatin1Char('x'))), shell::InputRefusal);
+    EXPECT_EQ(catalogue.find(n)->text(QStringLiteral("Symbol")), QStringLiteral("ZAKŁAD ŁÓDŹ-BAŁ"));
     const auto found = catalogue.findBySymbol(QStringLiteral("ZAKŁAD ŁÓDŹ-BAŁ"));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->integer(QStringLiteral("NumFir")), n);

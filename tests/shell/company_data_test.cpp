@@ -76,7 +76,7 @@ TEST_F(CompanyDataTest, SavingPutsCapitalsWhereTheyBelongAndCutsToTheFieldWidth)
         {"Fax", QStringLiteral("fax wew"), QStringLiteral("fax wew")},
         {"RodzDzial", QStringLiteral("handel"), QStringLiteral("handel")},
         {"NIP", QStringLiteral("123-456-78-90-12345"), QStringLiteral("123-456-78-90")},
-        {"NazwaSkrot", QString(85, QLatin1Char('a')), QString(80, QLatin1Char('A'))},
+        {"NazwaSkrot", QString(60, QLatin1Char('a')), QString(60, QLatin1Char('A'))},
         {"Kod", QString(), shell::EmptyPostalCode},
         {"KodProw", QStringLiteral("00-950"), QStringLiteral("00-950")},
     };

@@ -116,9 +116,36 @@ TEST(DashboardAmount, GroupsThousandsWithTwoDecimals)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "0,00"},           {"5.5", "5,50"},          {"1234567.891", "1 234 567,89"},
-        {"-1000", "-1 000,00"},  {"999.995", "1 000,00"},  {"0.005", "0,00"},
+        {"-1000", "-1 000,00"},  {"999.995", "1 000,00"},  {"0.005", "0,01"},
         {"100000", "100 000,00"},
     };
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(shell::dashboardAmount(zl(amount)), QString::fromUtf8(text)) << amount;
+}
+
+TEST(ChartAxis, RoundStepsThatTakeInZeroAndEveryValue)
+{
+    struct Case {
+        const char* low;
+        const char* high;
+        int64_t scaleLow, scaleHigh, step;
+    };
+    const Case cases[] = {
+        {"0", "0", 0, 1, 1},                        // nothing booked yet
+        {"0", "300", 0, 300, 50},
+        {"0", "7", 0, 7, 1},
+        {"0", "1234567.89", 0, 1400000, 200000},
+        {"100", "200", 0, 200, 20},                 // zero stays on the axis
+        {"-300", "-100", -300, 0, 50},
+        {"-1500.5", "20000", -5000, 20000, 5000},
+        {"-0.01", "0.01", -1, 1, 1},
+        {"0", "10000000", 0, 10000000, 1000000},
+    };
+    for (const Case& c : cases) {
+        const shell::ChartAxisScale s = shell::chartAxisScale(zl(c.low), zl(c.high));
+        EXPECT_EQ(s.low, c.scaleLow) << c.low << " .. " << c.high;
+        EXPECT_EQ(s.high, c.scaleHigh) << c.low << " .. " << c.high;
+        EXPECT_EQ(s.step, c.step) << c.low << " .. " << c.high;
+        EXPECT_LE((s.high - s.low) / s.step, 11) << c.low << " .. " << c.high;
+    }
 }

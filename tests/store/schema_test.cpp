@@ -66,7 +66,7 @@ TEST_F(SchemaTest, EveryCompanyTableAndIndexExists)
                 const store::FieldDef& field = table->field(index.fieldList()[i]);
                 const bool text = field.type == store::FieldType::String;
                 EXPECT_EQ(columns[i], field.name + QLatin1Char('/')
-                                          + (index.isCaseInsensitive() && text ? "PL_CI" : "BINARY"))
+                                          + (!text ? "BINARY" : index.isCaseInsensitive() ? "PL_CI" : "PL_CS"))
                     << name.toStdString();
             }
         }
@@ -121,6 +121,30 @@ TEST_F(SchemaTest, CompletionAddsMissingTablesAndFieldsAndKeepsData)
     EXPECT_EQ(oper.record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("kept"));
     // The months are not seeded a second time.
     EXPECT_EQ(Cursor(db, QStringLiteral("suma_mc")).recordCount(), 12);
+}
+
+TEST_F(SchemaTest, CompletionRebuildsAnIndexOfTextKeysMadeInByteOrder)
+{
+    for (const char* symbol : {"ZAM", "MAL", "ŁÓD", "LUB", "ŚWI", "SOP"}) {
+        Cursor registers(db, QStringLiteral("kat_rej"));
+        registers.append();
+        registers.buffer().setText(QStringLiteral("Strona"), QStringLiteral("S"));
+        registers.buffer().setText(QStringLiteral("SYMB_REJ"), QString::fromUtf8(symbol));
+        registers.post();
+    }
+    // As an older program made the primary index: in the bytes' order.
+    db->exec(QStringLiteral("DROP INDEX kat_rej_pk"));
+    db->exec(QStringLiteral("CREATE UNIQUE INDEX kat_rej_pk ON kat_rej (\"Strona\", \"SYMB_REJ\")"));
+    db->exec(QStringLiteral("PRAGMA user_version = 1"));
+    ASSERT_EQ(indexColumns(*db, QStringLiteral("kat_rej_pk")), QStringList({"Strona/BINARY", "SYMB_REJ/BINARY"}));
+
+    db->ensureSchema(store::Scope::Company);
+    EXPECT_EQ(indexColumns(*db, QStringLiteral("kat_rej_pk")), QStringList({"Strona/PL_CS", "SYMB_REJ/PL_CS"}));
+    EXPECT_EQ(db->storedSchemaVersion(), store::schemaVersion());
+    QStringList symbols;
+    for (Cursor registers(db, QStringLiteral("kat_rej")); !registers.eof(); registers.next())
+        symbols << registers.record().text(QStringLiteral("SYMB_REJ"));
+    EXPECT_EQ(symbols, QStringList({"LUB", "ŁÓD", "MAL", "SOP", "ŚWI", "ZAM"}));
 }
 
 TEST_F(SchemaTest, DatabaseOfANewerProgramIsRefused)

@@ -155,7 +155,7 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
     ComboBox1->lineEdit()->setMaxLength(10);
     RxSpinEdit1 = new QSpinBox(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
-    RxSpinEdit1->setRange(0, 999);
+    RxSpinEdit1->setRange(0, LongestPaymentTerm);
     b->addRow(QStringLiteral("Bank"), Edit14);
     b->addRow(QStringLiteral("Konto"), Edit15);
     b->addRow(QStringLiteral("Typowy sposób zapłaty"), ComboBox1);
@@ -266,10 +266,8 @@ store::Record TKontrahEdit::input() const
     r.setText(QStringLiteral("KOMORKA"), Edit5->text());
     r.setText(QStringLiteral("Ulica"), Edit7->text());
     r.setText(QStringLiteral("Nr_domu"), Edit8->text());
-    // A postal code with no digit typed is no code at all (not the lone "-" of the mask).
-    const QString postalCode = MaskEdit1->text();
-    const bool anyDigit = std::any_of(postalCode.begin(), postalCode.end(), [](QChar ch) { return ch.isDigit(); });
-    r.setText(QStringLiteral("Kod_poczt"), anyDigit ? postalCode : QString());
+    // The mask's blanks are kept as spaces; the catalogue stores a code with no digit as none.
+    r.setText(QStringLiteral("Kod_poczt"), MaskEdit1->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')));
     r.setText(QStringLiteral("Miejsce"), Edit6->text());
     r.setText(QStringLiteral("NAZWISKO"), Edit9->text());
     r.setText(QStringLiteral("TEL1"), Edit10->text());

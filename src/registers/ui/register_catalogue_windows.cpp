@@ -52,7 +52,7 @@ TKatRejEdit::TKatRejEdit(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Symbol rejestru"), Edit1);
     Edit2 = new QLineEdit(this);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setMaxLength(60);
+    Edit2->setMaxLength(RegisterDescriptionTyped);
     form->addRow(QStringLiteral("Opis rejestru"), Edit2);
     top->addLayout(form);
 

@@ -1,5 +1,7 @@
 #include "shell/ui/dashboard_panel.h"
 
+#include "shell/amount_format.h"
+
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -7,11 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPen>
 #include <QPushButton>
-#include <QValueAxis>
 
 #include <algorithm>
-#include <limits>
 
 namespace shell::ui {
 
@@ -56,23 +57,39 @@ TDashboardPanel::TDashboardPanel(QWidget* parent) : QWidget(parent)
     Chart = new QChart;
     const QStringList titles = seriesTitles();
     const QStringList numerals = monthNumerals();
-    auto* xAxis = new QCategoryAxis;
+    // Each month's label stands under its points: a label marks the end of a category, and the
+    // categories end at the months' own positions 0..11.
+    MonthAxis = new QCategoryAxis;
+    MonthAxis->setStartValue(-0.5);
     for (int m = 0; m < 12; ++m)
-        xAxis->append(numerals[m], m + 0.5);
-    xAxis->setRange(-0.5, 11.5);
-    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    auto* yAxis = new QValueAxis;
-    Chart->addAxis(xAxis, Qt::AlignBottom);
-    Chart->addAxis(yAxis, Qt::AlignLeft);
+        MonthAxis->append(numerals[m], m);
+    MonthAxis->setRange(-0.5, 11.5);
+    MonthAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    MonthAxis->setGridLineVisible(false);
+    QFont small = MonthAxis->labelsFont();
+    small.setPointSizeF(std::min(small.pointSizeF(), 8.0));
+    MonthAxis->setLabelsFont(small);
+    ValueAxis = new QCategoryAxis;
+    ValueAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    ValueAxis->setLabelsFont(small);
+    Chart->addAxis(MonthAxis, Qt::AlignBottom);
+    Chart->addAxis(ValueAxis, Qt::AlignLeft);
     for (int c = 0; c < CategoryCount; ++c) {
         Series[c] = new QLineSeries;
         Series[c]->setName(titles[c]);
+        QPen pen(seriesColour(c));
+        // The totals draw thicker than their parts.
+        pen.setWidthF(c == Przychody || c == Rozchody || c == Saldo ? 2.5 : 1.5);
+        Series[c]->setPen(pen);
+        Series[c]->setPointsVisible(true);
         Chart->addSeries(Series[c]);
-        Series[c]->attachAxis(xAxis);
-        Series[c]->attachAxis(yAxis);
+        Series[c]->attachAxis(MonthAxis);
+        Series[c]->attachAxis(ValueAxis);
     }
     Chart->legend()->setVisible(true);
-    Chart->legend()->setAlignment(Qt::AlignRight);
+    Chart->legend()->setAlignment(Qt::AlignBottom);
+    Chart->legend()->setFont(small);
+    Chart->setMargins(QMargins(4, 4, 4, 4));
     ChartView = new QChartView(Chart, this);
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setMinimumHeight(220);
@@ -117,7 +134,7 @@ void TDashboardPanel::AktujWykres()
         table = &figures_.AverageValues;
     if (!table)
         return;
-    double low = 0, high = 0;
+    Money low, high;
     for (int c = 0; c < CategoryCount; ++c) {
         const bool shown = RowButtons[c]->isChecked();
         Series[c]->setVisible(shown);
@@ -125,16 +142,45 @@ void TDashboardPanel::AktujWykres()
         if (!shown)
             continue;
         for (int m = 0; m < 12; ++m) {
-            const double zloty = static_cast<double>((*table)[c][m].units()) / Money::UnitsPerZloty; // drawing only
-            Series[c]->append(m, zloty);
-            low = std::min(low, zloty);
-            high = std::max(high, zloty);
+            const Money value = (*table)[c][m];
+            Series[c]->append(m, static_cast<double>(value.units()) / Money::UnitsPerZloty); // drawing only
+            low = std::min(low, value);
+            high = std::max(high, value);
         }
     }
-    if (high <= low)
-        high = low + 1;
-    for (QAbstractAxis* axis : Chart->axes(Qt::Vertical))
-        axis->setRange(low, high);
+    setValueScale(chartAxisScale(low, high));
+}
+
+void TDashboardPanel::setValueScale(const ChartAxisScale& scale)
+{
+    // Round values with their labels in the program's number format; the lowest one is the axis's
+    // start, labelled by a category of no width.
+    for (const QString& label : ValueAxis->categoriesLabels())
+        ValueAxis->remove(label);
+    const auto at = [](int64_t zloty) { return static_cast<double>(zloty); };
+    ValueAxis->setStartValue(at(scale.low) - 1e-9 * at(scale.step));
+    for (int64_t v = scale.low; v <= scale.high; v += scale.step)
+        ValueAxis->append(wholeZlotyAmount(Money::fromZloty(v)), at(v));
+    ValueAxis->setRange(at(scale.low), at(scale.high));
+}
+
+QColor TDashboardPanel::seriesColour(int category)
+{
+    static const std::array<QColor, CategoryCount> colours{
+        QColor(0x1f, 0x77, 0xb4), // Sprzedaż: blue
+        QColor(0x17, 0xbe, 0xcf), // Inne przychody: cyan
+        QColor(0x2c, 0xa0, 0x2c), // PRZYCHODY: green
+        QColor(0xff, 0x7f, 0x0e), // Zakup towaru: orange
+        QColor(0xbc, 0xbd, 0x22), // Koszty uboczne: olive
+        QColor(0x8c, 0x56, 0x4b), // ZAKUPY: brown
+        QColor(0xe3, 0x77, 0xc2), // Reklama: pink
+        QColor(0x94, 0x67, 0xbd), // Wynagrodzenia: violet
+        QColor(0x7f, 0x7f, 0x7f), // Pozostałe: grey
+        QColor(0x9e, 0x01, 0x42), // KOSZTY: crimson
+        QColor(0xd6, 0x27, 0x28), // ROZCHODY: red
+        QColor(0x00, 0x00, 0x00), // SALDO: black
+    };
+    return colours[static_cast<size_t>(std::clamp(category, 0, CategoryCount - 1))];
 }
 
 } // namespace shell::ui

@@ -11,8 +11,10 @@
 
 class QLabel;
 class QPushButton;
+class QCategoryAxis;
 class QChart;
 class QChartView;
+class QColor;
 class QLineSeries;
 
 namespace shell::ui {
@@ -32,6 +34,11 @@ public:
     QChartView* ChartView;
     QChart* Chart;
     std::array<QLineSeries*, CategoryCount> Series{};
+    QCategoryAxis* MonthAxis; // "I" .. "XII", each under its month's points
+    QCategoryAxis* ValueAxis; // round values in whole złoty
+
+    // The colour of a category's series; no two series share one.
+    static QColor seriesColour(int category);
 
     // Keeps the figures, writes the labels of `month` (1..12) and redraws the chart.
     void AktujTabela(const DashboardFigures& figures, int month);
@@ -44,6 +51,7 @@ signals:
 
 private:
     void columnClicked(int column);
+    void setValueScale(const ChartAxisScale& scale);
 
     DashboardFigures figures_;
 };

@@ -6,10 +6,10 @@
 #include "catalogues/tax_offices.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "mainwindow/fo_firma_param.h"
 #include "shell/company_catalogue.h"
 #include "shell/company_data.h"
 #include "shell/program.h"
-#include "shell/ui/fo_firma_param.h"
 #include "support/message_recorder.h"
 #include "support/test_folder.h"
 #include "support/window_driving.h"
@@ -166,7 +166,7 @@ TEST_F(CatalogueWindows, CompanyDataWindowPicksAnOfficeThroughTheList)
     seeded.setText(QStringLiteral("USkod"), QStringLiteral("90-001"));
     shell::saveCompanyData(program, seeded);
 
-    shell::ui::TFoFirmaParam window(program);
+    mainwindow::TFoFirmaParam window(program);
     window.show();
     EXPECT_EQ(window.ParUS->text(), QStringLiteral("ŁÓDŹ - US ŁÓDŹ"));
     driveModal<TUrzedy>([&] { window.ParUSClick(); }, [&](TUrzedy& list) {

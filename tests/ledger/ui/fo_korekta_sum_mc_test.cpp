@@ -5,10 +5,10 @@
 #include "ledger/ledger_fixture.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
+#include "mainwindow/main_form.h"
 #include "shell/dashboard.h"
 #include "shell/month_sums.h"
 #include "shell/ui/dashboard_panel.h"
-#include "shell/ui/main_form.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 
@@ -29,7 +29,7 @@ using ledger::ui::TFoKorektaSumMC;
 class MonthSumCorrectionWindow : public CompanyTest {
 protected:
     MessageRecorder recorder;
-    std::unique_ptr<shell::ui::TMainForm> window;
+    std::unique_ptr<mainwindow::TMainForm> window;
 
     void SetUp() override
     {
@@ -44,7 +44,7 @@ protected:
         march.KOSZTY = zl("0.0150");
         march.PUSTA = zl("9");
         shell::UpdateMonthSums(program, 3, true, march);
-        window = std::make_unique<shell::ui::TMainForm>(program);
+        window = std::make_unique<mainwindow::TMainForm>(program);
         window->show();
         window->ComboBox1->setCurrentIndex(2); // March
     }

@@ -7,10 +7,10 @@
 #include "ledger/ledger_printouts.h"
 #include "ledger/ui/ksiega.h"
 #include "ledger/ui/par_qr_ksiega.h"
+#include "mainwindow/main_form.h"
 #include "report/text_form.h"
 #include "report/ui/fo_pokaz.h"
 #include "shell/month_sums.h"
-#include "shell/ui/main_form.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 
@@ -38,12 +38,12 @@ using report::ui::TFoPokaz;
 class LedgerPrintParameters : public CompanyTest {
 protected:
     MessageRecorder recorder;
-    std::unique_ptr<shell::ui::TMainForm> window;
+    std::unique_ptr<mainwindow::TMainForm> window;
 
     void SetUp() override
     {
         CompanyTest::SetUp();
-        window = std::make_unique<shell::ui::TMainForm>(program);
+        window = std::make_unique<mainwindow::TMainForm>(program);
         window->show();
         window->ComboBox1->setCurrentIndex(2); // March
     }

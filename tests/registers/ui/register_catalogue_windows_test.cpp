@@ -3,9 +3,9 @@
 // question, the picker handing back a symbol or nothing, and the main window's menu item.
 
 #include "ledger/ledger_fixture.h"
+#include "mainwindow/main_form.h"
 #include "registers/register_catalogue.h"
 #include "registers/ui/register_catalogue_windows.h"
-#include "shell/ui/main_form.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 
@@ -173,7 +173,7 @@ TEST_F(RegisterCatalogueWindows, ThePickerStandsOnTheTypedSymbolAndHandsBackTheC
 TEST_F(RegisterCatalogueWindows, TheMenuItemOpensTheCatalogueModallyOnTheSideLastShown)
 {
     catalogue.add(RegisterSide::Purchase, QStringLiteral("Z1"), QStringLiteral("Zakupy"));
-    shell::ui::TMainForm window(program);
+    mainwindow::TMainForm window(program);
     window.show();
     EXPECT_EQ(window.RegisterCatalogueItem->text(), QStringLiteral("Katalog rejestrów &VAT"));
 

@@ -17,6 +17,8 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
 using shell::ui::MessageIcon;
 using shell::ui::TFoFirma;
@@ -362,6 +364,18 @@ struct SearchCase {
     const char* landsOn;
 };
 
+// How a case shows in failure messages and in the test's name ("TypedBETAALandsOnDELTA").
+void PrintTo(const SearchCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << "\" lands on " << c.landsOn;
+}
+
+std::string searchCaseName(const ::testing::TestParamInfo<SearchCase>& info)
+{
+    const std::string typed = *info.param.typed ? info.param.typed : "Nothing";
+    return "Typed" + typed + "LandsOn" + info.param.landsOn;
+}
+
 class Searching : public CatalogueWindow, public ::testing::WithParamInterface<SearchCase> {};
 
 TEST_P(Searching, LandsOnTheSymbolOrTheNearest)
@@ -381,7 +395,8 @@ TEST_P(Searching, LandsOnTheSymbolOrTheNearest)
 INSTANTIATE_TEST_SUITE_P(CatalogueWindow, Searching,
                          ::testing::Values(SearchCase{"BETA", "BETA"}, SearchCase{"DELTA", "DELTA"},
                                            SearchCase{"C", "DELTA"}, SearchCase{"BETAA", "DELTA"},
-                                           SearchCase{"", "ALFA"}, SearchCase{"ZZZ", "DELTA2"}));
+                                           SearchCase{"", "ALFA"}, SearchCase{"ZZZ", "DELTA2"}),
+                         searchCaseName);
 
 TEST_F(CatalogueWindow, TheSearchFieldTakesTwentyCharacters)
 {

@@ -87,7 +87,7 @@ TEST_F(ParametersWindow, ZapiszWritesTheFileAndMakesTheValuesCurrent)
     EXPECT_EQ(window.result(), QDialog::Accepted);
     const QStringList lines = fileLines();
     ASSERT_EQ(lines.size(), 7);
-    EXPECT_TRUE(lines[0].startsWith("sha256$"));
+    EXPECT_TRUE(lines[0].startsWith("$argon2id$"));
     EXPECT_EQ(lines.mid(1), (QStringList{"2026", "Mazowieckie", "1112,39", "200000", "8,5", "5"}));
     EXPECT_EQ(program.state().WorkingYear, 2026);
     EXPECT_EQ(program.lists().InvoiceVatRateList, (QStringList{"22", "7", "0", "ZW", "8,5", "5"}));

@@ -5,7 +5,7 @@
 #include "ledger/business_events.h"
 #include "ledger/ledger_fixture.h"
 #include "ledger/ui/business_event_windows.h"
-#include "shell/ui/main_form.h"
+#include "mainwindow/main_form.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 
@@ -23,7 +23,7 @@ protected:
 TEST_F(CompanyCatalogueItems, SpeedBarAndMenuOpenTheContractorAndEventCataloguesModally)
 {
     ledger::BusinessEvents(program).add({QStringLiteral("SPR"), QStringLiteral("Sprzedaż"), 7});
-    shell::ui::TMainForm window(program);
+    mainwindow::TMainForm window(program);
     window.show();
     ASSERT_TRUE(window.SpeedItem8->isEnabled());
     EXPECT_EQ(window.ContractorsItem->text(), QStringLiteral("Katalog &kontrahentów"));

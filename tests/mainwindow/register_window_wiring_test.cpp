@@ -3,9 +3,9 @@
 
 #include "ledger/ledger_fixture.h"
 #include "ledger/ui/ksiega.h"
+#include "mainwindow/main_form.h"
 #include "registers/ui/rejs.h"
 #include "registers/ui/rejz.h"
-#include "shell/ui/main_form.h"
 #include "support/message_recorder.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ protected:
 
 TEST_F(RegisterWindowWiring, GoToButtonsCloseTheirWindowAndShowTheOther)
 {
-    shell::ui::TMainForm window(program);
+    mainwindow::TMainForm window(program);
     window.show();
     window.SpeedItem1->trigger();
     ledger::ui::TKsiega* ledgerWindow = window.Ksiega;
@@ -55,7 +55,7 @@ TEST_F(RegisterWindowWiring, GoToButtonsCloseTheirWindowAndShowTheOther)
 
 TEST_F(RegisterWindowWiring, SpeedButtonsMenuItemsAndTreeNodesShowTheRegistersOnTheCurrentMonth)
 {
-    shell::ui::TMainForm window(program);
+    mainwindow::TMainForm window(program);
     window.show();
     window.ComboBox1->setCurrentIndex(4); // May
     window.SpeedItem2->trigger();

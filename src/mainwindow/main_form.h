@@ -25,6 +25,10 @@ namespace shell {
 class Program;
 }
 
+namespace shell::ui {
+class TDashboardPanel;
+}
+
 namespace ledger::ui {
 class TKsiega;
 }
@@ -34,14 +38,12 @@ class TRejs;
 class TRejz;
 }
 
-namespace shell::ui {
-
-class TDashboardPanel;
+namespace mainwindow {
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainForm(Program& program, QWidget* parent = nullptr);
+    explicit TMainForm(shell::Program& program, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The speed bar.
@@ -64,7 +66,7 @@ public:
     QTabWidget* PageControl;
     std::array<QTreeWidget*, 4> Trees{};
 
-    TDashboardPanel* Dashboard;
+    shell::ui::TDashboardPanel* Dashboard;
 
     // Menu items; an item that appears in both menu bars is one action.
     QAction* FileOpenItem;      // "&Otwarcie firmy..."
@@ -157,11 +159,11 @@ private:
     void showMenuBar(const QList<QMenu*>& menus);
     void setPanel(int panel, const QString& text, const QString& background = QString());
 
-    Program& program_;
+    shell::Program& program_;
     QList<QMenu*> noCompanyMenus_, companyMenus_;
     QList<QAction*> companyButtons_; // enabled only while a company is open
-    DashboardFigures figures_;       // of the open company, as last computed
+    shell::DashboardFigures figures_;       // of the open company, as last computed
     QString lastError_;              // the last failure shown, so activation does not repeat it
 };
 
-} // namespace shell::ui
+} // namespace mainwindow

@@ -5,7 +5,7 @@
 #include "ledger/ledger_fixture.h"
 #include "ledger/ui/ksiega.h"
 #include "ledger/ui/ledger_grid_model.h"
-#include "shell/ui/main_form.h"
+#include "mainwindow/main_form.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(LedgerWindowWiring, SpeedButtonMenuItemAndTreeNodeShowTheOneBrowserOnTheCurrentMonth)
 {
-    shell::ui::TMainForm window(program);
+    mainwindow::TMainForm window(program);
     window.show();
     window.ComboBox1->setCurrentIndex(4); // May
     ASSERT_EQ(window.Ksiega, nullptr);

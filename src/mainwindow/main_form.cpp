@@ -1,21 +1,21 @@
-#include "shell/ui/main_form.h"
+#include "mainwindow/main_form.h"
 
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "ledger/ui/business_event_windows.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
 #include "ledger/ui/par_qr_ksiega.h"
+#include "mainwindow/fo_firma_param.h"
+#include "registers/ui/register_catalogue_windows.h"
 #include "registers/ui/rejs.h"
 #include "registers/ui/rejz.h"
-#include "ledger/ui/business_event_windows.h"
-#include "registers/ui/register_catalogue_windows.h"
 #include "shell/memory_load.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
 #include "shell/ui/dashboard_panel.h"
 #include "shell/ui/fo_firma.h"
-#include "shell/ui/fo_firma_param.h"
 #include "shell/ui/fo_param.h"
 #include "shell/ui/messages.h"
 #include "store/store_error.h"
@@ -37,7 +37,16 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace shell::ui {
+namespace mainwindow {
+
+using shell::MemoryLoad;
+using shell::NoCompanyOpenText;
+using shell::Program;
+using shell::ProgramState;
+using shell::ui::messages;
+using shell::ui::TDashboardPanel;
+using shell::ui::TFoFirma;
+using shell::ui::TFoParam;
 
 namespace {
 
@@ -496,7 +505,7 @@ void TMainForm::AktujEkran()
         SpeedItem12->setEnabled(true);
         try {
             SpeedButton5->setEnabled(AktujMiescur() != state.CurrentMonth);
-            figures_ = AktujTabela(program_.tables());
+            figures_ = shell::AktujTabela(program_.tables());
             Dashboard->AktujTabela(figures_, state.CurrentMonth);
             lastError_.clear();
         } catch (const store::StoreError& e) {
@@ -665,4 +674,4 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-} // namespace shell::ui
+} // namespace mainwindow

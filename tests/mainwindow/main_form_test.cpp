@@ -4,14 +4,14 @@
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
+#include "mainwindow/fo_firma_param.h"
+#include "mainwindow/main_form.h"
 #include "shell/company_catalogue.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
 #include "shell/ui/dashboard_panel.h"
 #include "shell/ui/fo_firma.h"
-#include "shell/ui/fo_firma_param.h"
 #include "shell/ui/fo_param.h"
-#include "shell/ui/main_form.h"
 #include "support/message_recorder.h"
 #include "support/test_folder.h"
 #include "support/window_driving.h"
@@ -33,7 +33,7 @@
 
 using shell::ui::TDashboardPanel;
 using shell::ui::TFoFirma;
-using shell::ui::TMainForm;
+using mainwindow::TMainForm;
 
 namespace {
 
@@ -348,7 +348,7 @@ TEST_F(MainWindow, ParametersCataloguesAndCompanyDataOpenTheirWindows)
     driveModal<catalogues::ui::TUrzedy>([&] { window->TaxOfficesItem->trigger(); }, [](catalogues::ui::TUrzedy&) {});
     driveModal<catalogues::ui::TOrgany>([&] { window->RegistrationItem->trigger(); }, [](catalogues::ui::TOrgany&) {});
     chooseCompany();
-    driveModal<shell::ui::TFoFirmaParam>([&] { window->SpeedButton1->trigger(); }, [](shell::ui::TFoFirmaParam&) {});
-    driveModal<shell::ui::TFoFirmaParam>([&] { window->CompanyDataItem->trigger(); }, [](shell::ui::TFoFirmaParam&) {});
+    driveModal<mainwindow::TFoFirmaParam>([&] { window->SpeedButton1->trigger(); }, [](mainwindow::TFoFirmaParam&) {});
+    driveModal<mainwindow::TFoFirmaParam>([&] { window->CompanyDataItem->trigger(); }, [](mainwindow::TFoFirmaParam&) {});
     EXPECT_EQ(window->StatusPanels[0]->text(), "ALFA");
 }

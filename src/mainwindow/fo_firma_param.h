@@ -30,13 +30,15 @@ class Program;
 }
 
 namespace shell::ui {
-
 class DateField;
+}
+
+namespace mainwindow {
 
 class TFoFirmaParam : public QDialog {
     Q_OBJECT
 public:
-    explicit TFoFirmaParam(Program& program, QWidget* parent = nullptr);
+    explicit TFoFirmaParam(shell::Program& program, QWidget* parent = nullptr);
     ~TFoFirmaParam() override;
 
     // The edit box of a text field of `firma` ("Nazwa", "Telefon", "KodProw", …); nullptr for a
@@ -55,8 +57,8 @@ public:
     QLabel* LabelOpis;
     QComboBox* ParWoj;
     QComboBox* ParWojProw;
-    DateField* ParDataRej;
-    DateField* ParDataRozp;
+    shell::ui::DateField* ParDataRej;
+    shell::ui::DateField* ParDataRozp;
     QCheckBox* ParVAT;
     QCheckBox* ParSpolka;
     QCheckBox* ParRyczalt;
@@ -93,17 +95,17 @@ protected:
 
 private:
     void build();
-    QLineEdit* addEdit(const QString& field, const QString& control, int maxLength);
+    QLineEdit* addEdit(const QString& field, const QString& control); // its length as the company data takes it
     void focusPage();
     void changed();
     void showTaxOffice(QPushButton* button, const QString& postalCode);
     void storeControls(store::Record& record) const;
 
-    Program& program_;
+    shell::Program& program_;
     store::Record loaded_;
     QHash<QString, QLineEdit*> edits_; // by field name, lower case
     QString taxOfficeCode_, taxOfficeCodeProw_, organ_, register_;
     bool loading_ = false;
 };
 
-} // namespace shell::ui
+} // namespace mainwindow

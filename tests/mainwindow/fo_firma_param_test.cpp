@@ -2,10 +2,10 @@
 
 #include "catalogues/registration_bodies.h"
 #include "catalogues/tax_offices.h"
+#include "mainwindow/fo_firma_param.h"
 #include "shell/company_catalogue.h"
 #include "shell/company_data.h"
 #include "shell/program.h"
-#include "shell/ui/fo_firma_param.h"
 #include "support/message_recorder.h"
 #include "support/window_rules.h"
 #include "support/test_folder.h"
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-using shell::ui::TFoFirmaParam;
+using mainwindow::TFoFirmaParam;
 
 namespace {
 
@@ -52,10 +52,15 @@ protected:
 
 TEST_F(CompanyDataWindow, SavesTypedValuesInCapitalsCutToTheFieldAfterAChange)
 {
-    store::Record seeded = program.companyRecord();
-    seeded.setInteger(QStringLiteral("NrFakt"), 17);
-    seeded.setText(QStringLiteral("H"), QStringLiteral("TAJNE"));
-    shell::saveCompanyData(program, seeded);
+    {
+        // The current invoice number and the company password are kept by other windows; the
+        // company data only carries them over.
+        auto firma = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("firma"));
+        firma->edit();
+        firma->buffer().setInteger(QStringLiteral("NrFakt"), 17);
+        firma->buffer().setText(QStringLiteral("H"), QStringLiteral("TAJNE"));
+        firma->post();
+    }
 
     TFoFirmaParam& w = open();
     EXPECT_FALSE(w.ButZapisz->isEnabled());

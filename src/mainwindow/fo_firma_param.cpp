@@ -1,4 +1,4 @@
-#include "shell/ui/fo_firma_param.h"
+#include "mainwindow/fo_firma_param.h"
 
 #include "catalogues/registration_bodies.h"
 #include "catalogues/tax_offices.h"
@@ -25,7 +25,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace shell::ui {
+namespace mainwindow {
+
+using shell::Program;
+using shell::ProgramState;
+using shell::ui::checkDateFields;
+using shell::ui::DateField;
+using shell::ui::defaultButton;
+using shell::ui::fitDigits;
+using shell::ui::messages;
+using shell::ui::turnPagesWithKeys;
 
 namespace {
 
@@ -73,16 +82,16 @@ QLineEdit* TFoFirmaParam::edit(const QString& fieldName) const
     return edits_.value(fieldName.toLower());
 }
 
-QLineEdit* TFoFirmaParam::addEdit(const QString& field, const QString& control, int maxLength)
+QLineEdit* TFoFirmaParam::addEdit(const QString& field, const QString& control)
 {
     auto* e = new QLineEdit(this);
     e->setObjectName(control);
     if (field == QStringLiteral("Kod") || field == QStringLiteral("KodProw")) {
         e->setInputMask(PostalMask);
     } else {
-        e->setMaxLength(maxLength);
-        if (isCapitalsCompanyField(field))
-            e->setValidator(new UpperCaseValidator(e));
+        e->setMaxLength(shell::companyTypedLength(field));
+        if (shell::isCapitalsCompanyField(field))
+            e->setValidator(new shell::ui::UpperCaseValidator(e));
     }
     connect(e, &QLineEdit::textEdited, this, &TFoFirmaParam::changed);
     edits_.insert(field.toLower(), e);
@@ -130,8 +139,8 @@ void TFoFirmaParam::build()
         box->setObjectName(name);
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setMaxLength(20);
-        box->lineEdit()->setValidator(new UpperCaseValidator(box));
+        box->lineEdit()->setMaxLength(shell::companyTypedLength(QStringLiteral("Wojewod")));
+        box->lineEdit()->setValidator(new shell::ui::UpperCaseValidator(box));
         connect(box->lineEdit(), &QLineEdit::textEdited, this, &TFoFirmaParam::changed);
         connect(box, &QComboBox::activated, this, &TFoFirmaParam::changed);
         return box;
@@ -139,15 +148,15 @@ void TFoFirmaParam::build()
     auto address = [&](QFormLayout* f, const QString& suffix, QComboBox* voivodeship) {
         const QString p = suffix.isEmpty() ? QString() : QStringLiteral("Prow");
         f->addRow(QStringLiteral("Województwo"), voivodeship);
-        f->addRow(QStringLiteral("Powiat"), addEdit(QStringLiteral("Powiat") + p, QStringLiteral("ParPow") + p, 20));
-        f->addRow(QStringLiteral("Gmina"), addEdit(QStringLiteral("Gmina") + p, QStringLiteral("ParGmina") + p, 20));
-        f->addRow(QStringLiteral("Kod"), addEdit(QStringLiteral("Kod") + p, QStringLiteral("ParKod") + p, 6));
-        f->addRow(QStringLiteral("Miejscowość"), addEdit(QStringLiteral("Miejsce") + p, QStringLiteral("ParMiej") + p, 20));
-        f->addRow(QStringLiteral("Ulica"), addEdit(QStringLiteral("Ulica") + p, QStringLiteral("ParUl") + p, 20));
-        f->addRow(QStringLiteral("Nr domu"), addEdit(QStringLiteral("Dom") + p, QStringLiteral("ParDom") + p, 5));
-        f->addRow(QStringLiteral("Nr lokalu"), addEdit(QStringLiteral("Lokal") + p, QStringLiteral("ParLokal") + p, 5));
-        f->addRow(QStringLiteral("Poczta"), addEdit(QStringLiteral("Poczta") + p, QStringLiteral("ParPoczt") + p, 20));
-        f->addRow(QStringLiteral("Skrytka"), addEdit(QStringLiteral("Skrytka") + p, QStringLiteral("ParBox") + p, 5));
+        f->addRow(QStringLiteral("Powiat"), addEdit(QStringLiteral("Powiat") + p, QStringLiteral("ParPow") + p));
+        f->addRow(QStringLiteral("Gmina"), addEdit(QStringLiteral("Gmina") + p, QStringLiteral("ParGmina") + p));
+        f->addRow(QStringLiteral("Kod"), addEdit(QStringLiteral("Kod") + p, QStringLiteral("ParKod") + p));
+        f->addRow(QStringLiteral("Miejscowość"), addEdit(QStringLiteral("Miejsce") + p, QStringLiteral("ParMiej") + p));
+        f->addRow(QStringLiteral("Ulica"), addEdit(QStringLiteral("Ulica") + p, QStringLiteral("ParUl") + p));
+        f->addRow(QStringLiteral("Nr domu"), addEdit(QStringLiteral("Dom") + p, QStringLiteral("ParDom") + p));
+        f->addRow(QStringLiteral("Nr lokalu"), addEdit(QStringLiteral("Lokal") + p, QStringLiteral("ParLokal") + p));
+        f->addRow(QStringLiteral("Poczta"), addEdit(QStringLiteral("Poczta") + p, QStringLiteral("ParPoczt") + p));
+        f->addRow(QStringLiteral("Skrytka"), addEdit(QStringLiteral("Skrytka") + p, QStringLiteral("ParBox") + p));
     };
     auto button = [&](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
@@ -158,21 +167,21 @@ void TFoFirmaParam::build()
 
     // "Dane adresowe"
     StronaAdresowa = page(QStringLiteral("Dane adresowe"));
-    form(StronaAdresowa)->addRow(QStringLiteral("Nazwa pełna"), addEdit(QStringLiteral("Nazwa"), QStringLiteral("ParNazPel"), 80));
+    form(StronaAdresowa)->addRow(QStringLiteral("Nazwa pełna"), addEdit(QStringLiteral("Nazwa"), QStringLiteral("ParNazPel")));
     ParWojProw = voivodeships(QStringLiteral("ParWojProw"));
     address(group(StronaAdresowa, QStringLiteral("Adres miejsca prowadzenia działalności")), QStringLiteral("Prow"), ParWojProw);
     QFormLayout* contacts = group(StronaAdresowa, QStringLiteral("Kontakty"));
-    contacts->addRow(QStringLiteral("Telefon"), addEdit(QStringLiteral("Telefon"), QStringLiteral("ParTel"), 30));
-    contacts->addRow(QStringLiteral("Telefax"), addEdit(QStringLiteral("Fax"), QStringLiteral("ParFax"), 10));
-    contacts->addRow(QStringLiteral("Telex"), addEdit(QStringLiteral("Telex"), QStringLiteral("ParTelex"), 10));
-    contacts->addRow(QStringLiteral("E-mail"), addEdit(QStringLiteral("Email"), QStringLiteral("ParEmail"), 40));
+    contacts->addRow(QStringLiteral("Telefon"), addEdit(QStringLiteral("Telefon"), QStringLiteral("ParTel")));
+    contacts->addRow(QStringLiteral("Telefax"), addEdit(QStringLiteral("Fax"), QStringLiteral("ParFax")));
+    contacts->addRow(QStringLiteral("Telex"), addEdit(QStringLiteral("Telex"), QStringLiteral("ParTelex")));
+    contacts->addRow(QStringLiteral("E-mail"), addEdit(QStringLiteral("Email"), QStringLiteral("ParEmail")));
 
     // "Dane rejestracyjne firmy"
     StronaRejestracja = page(QStringLiteral("Dane rejestracyjne firmy"));
     ParUM = button(QStringLiteral("ParUM"), ChooseBodyText);
     StronaRejestracja->layout()->addWidget(ParUM);
     QFormLayout* registration = form(StronaRejestracja);
-    registration->addRow(QStringLiteral("Numer w rejestrze"), addEdit(QStringLiteral("NumRej"), QStringLiteral("ParNumRej"), 15));
+    registration->addRow(QStringLiteral("Numer w rejestrze"), addEdit(QStringLiteral("NumRej"), QStringLiteral("ParNumRej")));
     auto date = [&](const QString& name) {
         // An empty date stays empty when the record is saved again.
         auto* d = new DateField(this, name, DateField::Kind::Optional);
@@ -191,9 +200,9 @@ void TFoFirmaParam::build()
     // "Urząd Skarbowy"
     StronaUrzad = page(QStringLiteral("Urząd Skarbowy"));
     QFormLayout* office = form(StronaUrzad);
-    office->addRow(QStringLiteral("Nazwa skrócona"), addEdit(QStringLiteral("NazwaSkrot"), QStringLiteral("ParSkrot"), 60));
-    office->addRow(QStringLiteral("Pełnomocnik"), addEdit(QStringLiteral("Pelnomocnik"), QStringLiteral("ParPelno"), 25));
-    office->addRow(QStringLiteral("NIP"), addEdit(QStringLiteral("NIP"), QStringLiteral("ParNip"), 25));
+    office->addRow(QStringLiteral("Nazwa skrócona"), addEdit(QStringLiteral("NazwaSkrot"), QStringLiteral("ParSkrot")));
+    office->addRow(QStringLiteral("Pełnomocnik"), addEdit(QStringLiteral("Pelnomocnik"), QStringLiteral("ParPelno")));
+    office->addRow(QStringLiteral("NIP"), addEdit(QStringLiteral("NIP"), QStringLiteral("ParNip")));
     ParUS = button(QStringLiteral("ParUS"), ChooseTaxOfficeText);
     ParUSProw = button(QStringLiteral("ParUSProw"), ChooseTaxOfficeText);
     group(StronaUrzad, QStringLiteral("Urząd skarbowy właściwy dla siedziby firmy"))->addRow(ParUS);
@@ -202,18 +211,18 @@ void TFoFirmaParam::build()
     // "Urząd Statystyczny"
     StronaStatystyka = page(QStringLiteral("Urząd Statystyczny"));
     QFormLayout* statistics = form(StronaStatystyka);
-    statistics->addRow(QStringLiteral("Rodzaj działalności"), addEdit(QStringLiteral("RodzDzial"), QStringLiteral("ParRodzDzia"), 40));
-    statistics->addRow(QStringLiteral("REGON"), addEdit(QStringLiteral("REGON"), QStringLiteral("ParREGON"), 35));
-    statistics->addRow(QStringLiteral("KGN"), addEdit(QStringLiteral("KGN"), QStringLiteral("ParKGN"), 8));
-    statistics->addRow(QStringLiteral("EKD"), addEdit(QStringLiteral("EKD"), QStringLiteral("ParEKD"), 8));
+    statistics->addRow(QStringLiteral("Rodzaj działalności"), addEdit(QStringLiteral("RodzDzial"), QStringLiteral("ParRodzDzia")));
+    statistics->addRow(QStringLiteral("REGON"), addEdit(QStringLiteral("REGON"), QStringLiteral("ParREGON")));
+    statistics->addRow(QStringLiteral("KGN"), addEdit(QStringLiteral("KGN"), QStringLiteral("ParKGN")));
+    statistics->addRow(QStringLiteral("EKD"), addEdit(QStringLiteral("EKD"), QStringLiteral("ParEKD")));
 
     // "Bank"
     StronaBank = page(QStringLiteral("Bank"));
     QFormLayout* bank = form(StronaBank);
-    bank->addRow(QStringLiteral("Nazwa banku"), addEdit(QStringLiteral("Bank"), QStringLiteral("ParBANK"), 30));
-    bank->addRow(QStringLiteral("LK"), addEdit(QStringLiteral("LK"), QStringLiteral("ParLK"), 2));
-    bank->addRow(QStringLiteral("Nr banku"), addEdit(QStringLiteral("NrBank"), QStringLiteral("ParNrBank"), 8));
-    bank->addRow(QStringLiteral("Nr konta"), addEdit(QStringLiteral("NrKonta"), QStringLiteral("ParNrKonta"), 35));
+    bank->addRow(QStringLiteral("Nazwa banku"), addEdit(QStringLiteral("Bank"), QStringLiteral("ParBANK")));
+    bank->addRow(QStringLiteral("LK"), addEdit(QStringLiteral("LK"), QStringLiteral("ParLK")));
+    bank->addRow(QStringLiteral("Nr banku"), addEdit(QStringLiteral("NrBank"), QStringLiteral("ParNrBank")));
+    bank->addRow(QStringLiteral("Nr konta"), addEdit(QStringLiteral("NrKonta"), QStringLiteral("ParNrKonta")));
     fitDigits(edit(QStringLiteral("NrKonta")), 35); // an account number shows whole
 
     // "Inne dane"
@@ -272,7 +281,7 @@ void TFoFirmaParam::Load()
         box->addItems(program_.lists().VoivodeshipList);
     }
     try {
-        loaded_ = readCompanyData(program_);
+        loaded_ = shell::readCompanyData(program_);
     } catch (const store::StoreError& e) {
         messages().error(this, QStringLiteral("Błąd"), e.message());
         loaded_ = store::Record();
@@ -431,7 +440,7 @@ void TFoFirmaParam::ButZapiszClick()
     store::Record record = loaded_;
     storeControls(record);
     try {
-        loaded_ = saveCompanyData(program_, record);
+        loaded_ = shell::saveCompanyData(program_, record);
     } catch (const store::StoreError& e) {
         messages().error(this, QStringLiteral("Błąd"), e.message());
         return;
@@ -451,4 +460,4 @@ void TFoFirmaParam::done(int result)
     emit closed();
 }
 
-} // namespace shell::ui
+} // namespace mainwindow
