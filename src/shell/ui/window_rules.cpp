@@ -1,5 +1,6 @@
 #include "shell/ui/window_rules.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTableView>
+#include <QToolBar>
 #include <QWidget>
 
 namespace shell::ui {
@@ -23,6 +25,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A hint under the mouse would take the status bar's place and hide its panels (the open
+        // company's, the month's); the hint shows as a tool tip instead.
+        if (event->type() == QEvent::StatusTip && qobject_cast<QMainWindow*>(watched) && isProgramWindow(watched))
+            return true;
         if (event->type() == QEvent::Show && isProgramWindow(watched) && !watched->property(CaptionFitted).toBool()) {
             auto* window = static_cast<QWidget*>(watched);
             window->setProperty(CaptionFitted, true);
@@ -31,6 +37,12 @@ protected:
             const int wanted = std::min(captionWidth(window), available);
             if (window->width() < wanted && !window->isMaximized())
                 window->resize(wanted, window->height());
+            // A tool bar button shows the "&" of its caption underlined and answers Alt with that
+            // letter, as every other button does.
+            for (QToolBar* bar : window->findChildren<QToolBar*>())
+                for (QAction* action : bar->actions())
+                    if (QString text = action->text(); text.remove(QLatin1String("&&")).contains(QLatin1Char('&')))
+                        action->setIconText(action->text());
             // Every column of a grid at least as wide as its heading, so the headings read whole.
             for (QTableView* grid : window->findChildren<QTableView*>()) {
                 QHeaderView* header = grid->horizontalHeader();

@@ -1,7 +1,9 @@
 #pragma once
 // What every window of the program does without code of its own: it opens at least as wide as
 // its caption needs, so that the title bar shows the caption whole, and its grids' columns at
-// least as wide as their headings. The rules watch the whole
+// least as wide as their headings; its tool bar buttons answer Alt with the letter marked by "&"
+// in their captions; and a main window's status bar keeps its panels while the mouse rests on
+// something with a hint. The rules watch the whole
 // application; Qt's own dialogs (message boxes, file and printer dialogs) are left alone.
 
 class QObject;
