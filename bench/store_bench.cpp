@@ -1,6 +1,7 @@
-// The ledger table of a busy year (100,000 entries): the first 50 entries of a month in booking
-// order, and a nearest search on the document number, through a cursor and written directly
-// against SQLite.
+// The ledger table of a busy year (100,000 entries): a nearest search on the document number and
+// a lookup by entry number, through a cursor and written directly against SQLite. What a window
+// waits for when it opens on a month is measured by month_window_bench, through the window's view
+// and grid.
 
 #include "store/collation.h"
 #include "store/cursor.h"
@@ -55,48 +56,42 @@ Ledger& ledger()
     return instance;
 }
 
-const QDate MonthStart(2003, 6, 1), MonthEnd(2003, 6, 30);
+// Entry numbers spread over the table, looked up in number order as the ledger's operations do.
+QList<int> entryNumbers()
+{
+    QList<int> numbers;
+    QRandomGenerator random(11);
+    for (int i = 0; i < 1000; ++i)
+        numbers << 1 + static_cast<int>(random.bounded(Entries));
+    return numbers;
+}
 
-// A window showing 50 rows opens on the month: it reads what it shows. With the cursor's default
-// page the first read brings a few rows more than are shown.
-void BM_MonthFirst50_Cursor(benchmark::State& state)
+void BM_FindNumber_Cursor(benchmark::State& state)
 {
     store::Cursor oper(ledger().db, QStringLiteral("oper"));
-    if (state.range(0) > 0)
-        oper.setPageSize(static_cast<int>(state.range(0)));
+    oper.setIndexFields(QStringLiteral("LP"));
+    const QList<int> numbers = entryNumbers();
+    int i = 0;
     int64_t checksum = 0;
     for (auto _ : state) {
-        oper.setRange({MonthStart}, {MonthEnd});
-        for (int i = 0; i < 50 && !oper.eof(); ++i) {
-            if (i > 0)
-                oper.next();
+        if (oper.findKey({numbers[i++ % numbers.size()]}))
             checksum += oper.record().money(QStringLiteral("TOWARY")).units();
-        }
     }
     benchmark::DoNotOptimize(checksum);
 }
 
-void BM_MonthFirst50_Sqlite(benchmark::State& state)
+void BM_FindNumber_Sqlite(benchmark::State& state)
 {
     sqlite3* db = ledger().db->handle();
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT rowid, * FROM oper WHERE DataKsieg >= ?1 AND DataKsieg <= ?2 "
-                       "ORDER BY DataKsieg, LP LIMIT 50",
-                       -1, &stmt, nullptr);
-    const int columns = sqlite3_column_count(stmt);
+    sqlite3_prepare_v2(db, "SELECT rowid, * FROM oper WHERE LP = ?1", -1, &stmt, nullptr);
+    const QList<int> numbers = entryNumbers();
+    int i = 0;
     int64_t checksum = 0;
     for (auto _ : state) {
-        sqlite3_bind_text(stmt, 1, "2003-06-01", -1, SQLITE_STATIC);
-        sqlite3_bind_text(stmt, 2, "2003-06-30", -1, SQLITE_STATIC);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            // Every column is taken, as a window showing the rows would.
-            for (int c = 0; c < columns; ++c)
-                if (sqlite3_column_type(stmt, c) == SQLITE_TEXT)
-                    checksum += sqlite3_column_bytes(stmt, c);
-                else
-                    checksum += sqlite3_column_int64(stmt, c);
-        }
+        sqlite3_bind_int(stmt, 1, numbers[i++ % numbers.size()]);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            checksum += sqlite3_column_int64(stmt, 16);
         sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);
@@ -151,8 +146,8 @@ void BM_FindNearestNrDok_Sqlite(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_MonthFirst50_Cursor)->ArgName("page")->Arg(50)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MonthFirst50_Sqlite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindNumber_Cursor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindNumber_Sqlite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNearestNrDok_Cursor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindNearestNrDok_Sqlite)->Unit(benchmark::kMicrosecond);
 

@@ -13,10 +13,35 @@ namespace cli {
 
 namespace {
 
+const QString CompanyPassword = QStringLiteral("H");
+
+// The company's password (`H`) is shown only as whether one is set, never its text.
+QJsonObject companyJson(const store::Record& record)
+{
+    QJsonObject object = recordToJson(record);
+    object.insert(CompanyPassword, !record.text(CompanyPassword).trimmed().isEmpty());
+    return object;
+}
+
+// `H` as `show` prints it (set or not) stands for the stored password and is left out; any other
+// value is the text of a new password, which the company data window does not let anyone type.
+void takeShownPassword(QJsonObject& object, const store::Record& stored)
+{
+    for (const QString& key : object.keys()) {
+        if (key.compare(CompanyPassword, Qt::CaseInsensitive) != 0)
+            continue;
+        const QJsonValue value = object.value(key);
+        if (value.isBool() && value.toBool() == !stored.text(CompanyPassword).trimmed().isEmpty())
+            object.remove(key);
+        else if (value.isBool())
+            throw Refusal(QStringLiteral("Hasła do firmy (H) nie można tu zmienić."));
+    }
+}
+
 int show(CommandContext& context)
 {
     context.args.expectEnd();
-    writeJson(context.out, recordToJson(shell::readCompanyData(context.program)));
+    writeJson(context.out, companyJson(shell::readCompanyData(context.program)));
     return ExitSuccess;
 }
 
@@ -26,12 +51,13 @@ int show(CommandContext& context)
 int set(CommandContext& context)
 {
     context.args.expectEnd();
-    const QJsonObject object = readJsonObject(context.in);
+    QJsonObject object = readJsonObject(context.in);
     const store::Record stored = shell::readCompanyData(context.program);
+    takeShownPassword(object, stored);
     store::Record record = stored;
     applyJson(object, record);
     catalogues::checkCompanyCataloguePicks(context.program, stored, record);
-    writeJson(context.out, recordToJson(shell::saveCompanyData(context.program, record)));
+    writeJson(context.out, companyJson(shell::saveCompanyData(context.program, record)));
     return ExitSuccess;
 }
 

@@ -51,4 +51,33 @@ void writeJson(QTextStream& out, const QJsonValue& value)
     out.flush();
 }
 
+void JsonArrayWriter::add(const QJsonObject& object)
+{
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    // Each line one level deeper, as inside the array; the newline after the closing brace is left
+    // to what follows the object.
+    QByteArray indented;
+    indented.reserve(text.size() + text.size() / 4 + 8);
+    indented.append(any_ ? ",\n    " : "[\n    ");
+    qsizetype from = 0;
+    const qsizetype end = text.size() - 1;
+    while (from < end) {
+        qsizetype newline = text.indexOf('\n', from);
+        if (newline < 0 || newline >= end) {
+            indented.append(text.constData() + from, end - from);
+            break;
+        }
+        indented.append(text.constData() + from, newline + 1 - from).append("    ");
+        from = newline + 1;
+    }
+    out_ << QString::fromUtf8(indented);
+    any_ = true;
+}
+
+void JsonArrayWriter::finish()
+{
+    out_ << (any_ ? "\n]\n" : "[\n]\n");
+    out_.flush();
+}
+
 } // namespace cli

@@ -56,7 +56,9 @@ int list(CommandContext& context)
     }
     context.args.expectEnd();
     ledger::LedgerView view(context.program, month);
-    writeJson(context.out, recordsToJson(view.entries(), ledger::LedgerCalculatedFields));
+    JsonArrayWriter writer(context.out);
+    view.forEachRecord([&](const store::Record& entry) { writer.add(recordToJson(entry, ledger::LedgerCalculatedFields)); });
+    writer.finish();
     return ExitSuccess;
 }
 

@@ -152,7 +152,10 @@ std::optional<Money> takeNotBooked(QJsonObject& object)
 int salesList(CommandContext& context)
 {
     const int month = monthOption(context);
-    writeJson(context.out, recordsToJson(SalesRegister(context.program).list(month), RegisterCalculatedFields));
+    JsonArrayWriter writer(context.out);
+    SalesRegister(context.program).forEachDocument(
+        month, [&](const store::Record& document) { writer.add(recordToJson(document, RegisterCalculatedFields)); });
+    writer.finish();
     return ExitSuccess;
 }
 
@@ -254,7 +257,10 @@ int salesDelete(CommandContext& context)
 int purchasesList(CommandContext& context)
 {
     const int month = monthOption(context);
-    writeJson(context.out, recordsToJson(PurchaseRegister(context.program).list(month), RegisterCalculatedFields));
+    JsonArrayWriter writer(context.out);
+    PurchaseRegister(context.program).forEachDocument(
+        month, [&](const store::Record& document) { writer.add(recordToJson(document, RegisterCalculatedFields)); });
+    writer.finish();
     return ExitSuccess;
 }
 

@@ -17,8 +17,9 @@ packages=(
     qt6-qpa-plugins qt6-translations-l10n
     # storage, Polish collation and code page 1250, ZIP backups, the start password's slow hash
     libsqlite3-dev libicu-dev libzip-dev libsodium-dev
-    # tests and benchmarks
-    libgtest-dev libbenchmark-dev
+    # tests and benchmarks; the command-line benchmarks time runs with hyperfine, measure peak
+    # memory with GNU time and read the same rows with the sqlite3 shell as their floor
+    libgtest-dev libbenchmark-dev hyperfine time sqlite3
     # Polish letters in PDF printouts; pdftotext for printout tests
     fonts-dejavu-core poppler-utils
 )

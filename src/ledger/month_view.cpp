@@ -11,13 +11,6 @@ QStringList ledgerMonthItems(const QStringList& monthNames)
     return QStringList{WholeYearItem} + monthNames;
 }
 
-bool dateInMonthFilter(const QDate& date, int workingYear, int month)
-{
-    if (month == 0)
-        return true;
-    return date.isValid() && date.year() == workingYear && date.month() == month;
-}
-
 const std::vector<LedgerSortChoice>& documentSortChoices()
 {
     using S = LedgerSearchField;
@@ -58,16 +51,7 @@ MonthView::MonthView(shell::Program& program, const QString& table, std::functio
 void MonthView::setMonth(int month)
 {
     month_ = month;
-    if (month == 0) {
-        cursor_->setFiltered(false);
-    } else {
-        const int year = program_.state().WorkingYear;
-        cursor_->setFilter([year, month, field = monthField_](const store::Record& record) {
-            return dateInMonthFilter(record.date(field), year, month);
-        });
-        cursor_->setFiltered(true);
-    }
-    cursor_->first();
+    cursor_->restrictToMonth(monthField_, program_.state().WorkingYear, month);
 }
 
 void MonthView::setSortChoice(int choice)
@@ -84,11 +68,16 @@ std::optional<store::Record> MonthView::search(const QVariant& value)
     return cursor_->record();
 }
 
+void MonthView::forEachRecord(const std::function<void(const store::Record&)>& visit)
+{
+    for (cursor_->first(); !cursor_->eof(); cursor_->next())
+        visit(cursor_->record());
+}
+
 std::vector<store::Record> MonthView::records()
 {
     std::vector<store::Record> result;
-    for (cursor_->first(); !cursor_->eof(); cursor_->next())
-        result.push_back(cursor_->record());
+    forEachRecord([&](const store::Record& record) { result.push_back(record); });
     return result;
 }
 

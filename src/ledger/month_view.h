@@ -30,10 +30,6 @@ inline const QString PrintoutsNeedAMonthMessage = QStringLiteral("Wybierz miesiÄ
 // items 1..12 the months.
 QStringList ledgerMonthItems(const QStringList& monthNames);
 
-// Month 0 passes every date; a month 1..12 a date in that month of the working year (never an
-// empty date).
-bool dateInMonthFilter(const QDate& date, int workingYear, int month);
-
 // The search field each sort choice shows.
 enum class LedgerSearchField { Date, Text, Contractor, Event, PaymentMethod };
 
@@ -56,7 +52,8 @@ class MonthView {
 public:
     virtual ~MonthView() = default;
 
-    // The month filter (0 = the whole table) and the sort choice; each moves to the first record.
+    // The month (0 = the whole table; 1..12 a month of the working year, never an empty date) and
+    // the sort choice; each moves to the first record.
     // A choice outside the list is the primary order.
     void setMonth(int month);
     int month() const { return month_; }
@@ -69,6 +66,9 @@ public:
     std::optional<store::Record> search(const QVariant& value);
 
     store::Cursor& cursor() { return *cursor_; }
+
+    // Every record the view shows, in its order, each handed over as it is read.
+    void forEachRecord(const std::function<void(const store::Record&)>& visit);
 
 protected:
     // The table is opened with its calculated fields; `monthField` is the date whose month places a

@@ -19,19 +19,20 @@ std::unique_ptr<store::Cursor> openPurchaseRegister(shell::Program& program)
     return cursor;
 }
 
+void forEachDocumentOfMonth(store::Cursor& cursor, const QString& dateField, int workingYear, int month,
+                            const std::function<void(const store::Record&)>& visit)
+{
+    cursor.restrictToMonth(dateField, workingYear, month);
+    for (cursor.first(); !cursor.eof(); cursor.next())
+        visit(cursor.record());
+}
+
 std::vector<store::Record> documentsOfMonth(store::Cursor& cursor, const QString& dateField, int workingYear,
                                             int month)
 {
-    if (month != 0) {
-        cursor.setFilter([dateField, workingYear, month](const store::Record& document) {
-            const QDate date = document.date(dateField);
-            return date.isValid() && date.year() == workingYear && date.month() == month;
-        });
-        cursor.setFiltered(true);
-    }
     std::vector<store::Record> documents;
-    for (cursor.first(); !cursor.eof(); cursor.next())
-        documents.push_back(cursor.record());
+    forEachDocumentOfMonth(cursor, dateField, workingYear, month,
+                           [&](const store::Record& document) { documents.push_back(document); });
     return documents;
 }
 

@@ -6,6 +6,7 @@
 #include "store/cursor.h"
 #include "store/record.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,8 +22,10 @@ std::unique_ptr<store::Cursor> openSalesRegister(shell::Program& program);
 std::unique_ptr<store::Cursor> openPurchaseRegister(shell::Program& program);
 
 // The documents whose `dateField` lies in `month` of `workingYear` (month 0: every document), in
-// the cursor's order.
+// the cursor's order: all at once, or each handed over as it is read.
 std::vector<store::Record> documentsOfMonth(store::Cursor& cursor, const QString& dateField, int workingYear,
                                             int month);
+void forEachDocumentOfMonth(store::Cursor& cursor, const QString& dateField, int workingYear, int month,
+                            const std::function<void(const store::Record&)>& visit);
 
 } // namespace registers

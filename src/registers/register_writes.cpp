@@ -34,6 +34,12 @@ std::vector<store::Record> RegisterWrites::list(int month) const
     return documentsOfMonth(*cursor, parts_.dateField, program_.state().WorkingYear, month);
 }
 
+void RegisterWrites::forEachDocument(int month, const std::function<void(const store::Record&)>& visit) const
+{
+    auto cursor = parts_.open(program_);
+    forEachDocumentOfMonth(*cursor, parts_.dateField, program_.state().WorkingYear, month, visit);
+}
+
 store::Record RegisterWrites::insertDocument(int month, int day, const QString& eventCode,
                                              const std::function<void()>& checkInput, const DocumentWrite& write,
                                      const ledger::RecordCount& countIn)

@@ -44,6 +44,8 @@ public:
     // The documents of `month` of the working year (0: the whole table) in the browser's order
     // (the register date, then the number), with the calculated fields.
     std::vector<store::Record> list(int month) const;
+    // The same documents, each handed over as it is read.
+    void forEachDocument(int month, const std::function<void(const store::Record&)>& visit) const;
 
 protected:
     RegisterWrites(shell::Program& program, RegisterTableParts parts);

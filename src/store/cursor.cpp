@@ -108,6 +108,12 @@ struct Cursor::Sql {
             terms << QLatin1String("((") + alternatives.join(QLatin1String(") OR (")) + QLatin1String("))");
     }
     QString where() const { return terms.isEmpty() ? QString() : QLatin1String(" WHERE ") + terms.join(QLatin1String(" AND ")); }
+    // Starts the terms of another query whose parameters follow this one's.
+    void nextQuery()
+    {
+        terms.clear();
+        impossible = false;
+    }
 };
 
 Cursor::Cursor(std::shared_ptr<Database> db, const QString& tableName, Access access)
@@ -135,7 +141,7 @@ Cursor::~Cursor()
 
 // ---- order -----------------------------------------------------------------------------------
 
-void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, const QString& name)
+void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, bool unique, const QString& name)
 {
     order_.clear();
     for (int f : fields) {
@@ -149,6 +155,9 @@ void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, cons
     order_.push_back({-1, FieldType::Integer, QStringLiteral("rowid")});
     queryTexts_.clear();
     indexName_ = name;
+    // A number the store assigns is never given twice, so an order ending in one is unique too.
+    orderUnique_ = unique
+                   || (!fields.empty() && table_->fields[static_cast<size_t>(fields.back())].type == FieldType::AutoInc);
     rangeStart_.reset();
     rangeEnd_.reset();
     failedFindKey_.reset();
@@ -166,7 +175,7 @@ void Cursor::setIndex(const QString& indexName)
     if (index)
         for (const QString& f : index->fieldList())
             fields.push_back(table_->fieldIndex(f));
-    setOrder(fields, index && index->isCaseInsensitive(), index ? index->name : QString());
+    setOrder(fields, index && index->isCaseInsensitive(), index && index->isUnique(), index ? index->name : QString());
 }
 
 void Cursor::setIndexFields(const QString& fieldList)
@@ -189,11 +198,11 @@ void Cursor::setIndexFields(const QString& fieldList)
             std::vector<int> all;
             for (const QString& f : indexFields)
                 all.push_back(table_->fieldIndex(f));
-            setOrder(all, index.isCaseInsensitive(), index.name);
+            setOrder(all, index.isCaseInsensitive(), index.isUnique(), index.name);
             return;
         }
     }
-    setOrder(fields, false, fieldList);
+    setOrder(fields, false, false, fieldList);
 }
 
 QStringList Cursor::indexFields() const
@@ -238,11 +247,101 @@ QVariantList Cursor::masterValues() const
     return normalizedKey(values);
 }
 
-// Adds the range, the master link and the position to a query. A query is made of up to two
-// parts on the first order field that is not fixed by an equality: part 0 the records where that
-// field is empty, part 1 those where it is not; each part can then seek in the index, which a
-// single condition mixing empty and non-empty values could not.
-void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part) const
+// The seeks that read the records after (or, backward, before) an anchor, in the order they come.
+// A record follows the anchor at the first order column where the two differ, so the records
+// after it are, nearest first: those equal on every column but the last and greater on it, then
+// those equal on all but the last two and greater on the one before, and so on. Neighbouring
+// levels are read as one row value, `(a, b, rowid) > (?, ?, ?)`, which SQLite seeks in the index;
+// an empty anchor value (empty comes first) and a case-insensitive column (a row value compares
+// it without the index's collation) stand on their own level. Backward, the empty values of a
+// column come after the smaller ones and get a seek of their own.
+std::vector<Cursor::Piece> Cursor::anchorPieces(Direction dir, const Anchor& anchor) const
+{
+    std::vector<Piece> pieces;
+    const QVariantList& key = anchor.key;
+    const int length = static_cast<int>(key.size());
+    if (anchor.kind == Anchor::Start || length == 0)
+        return pieces;
+    auto plain = [&](int i) {
+        const OrderColumn& c = order_[static_cast<size_t>(i)];
+        // A long run of records equal on every field is cut by the record number only when the
+        // order is unique; otherwise the record number gets its own seek.
+        return !c.sql.contains(QLatin1String(" COLLATE ")) && (c.field >= 0 || orderUnique_);
+    };
+    if (dir == Direction::Backward) {
+        for (int i = length - 1; i >= 0; --i) {
+            if (key[i].isNull())
+                continue; // nothing comes before an empty value
+            pieces.push_back({Piece::Less, i, i, i + 1});
+            const OrderColumn& c = order_[static_cast<size_t>(i)];
+            if (c.field >= 0 && c.type != FieldType::AutoInc)
+                pieces.push_back({Piece::IsNull, i, i, i + 1});
+        }
+        return pieces;
+    }
+    bool inclusive = anchor.kind == Anchor::AtOrAfter;
+    int i = length - 1;
+    while (i >= 0) {
+        if (key[i].isNull()) {
+            if (inclusive)
+                pieces.push_back({Piece::EqualOnly, i + 1, i + 1, i + 1});
+            pieces.push_back({Piece::NotNull, i, i, i + 1});
+            --i;
+            inclusive = false;
+            continue;
+        }
+        int from = i;
+        while (from > 0 && !key[from - 1].isNull() && plain(from - 1) && plain(i))
+            --from;
+        pieces.push_back({inclusive ? Piece::AtLeast : Piece::Greater, from, from, i + 1});
+        inclusive = false;
+        i = from - 1;
+    }
+    return pieces;
+}
+
+void Cursor::addPiece(Sql& sql, const Anchor& anchor, const Piece& piece) const
+{
+    sql.shape.append('P').append(static_cast<char>('0' + piece.op)).append(static_cast<char>(piece.equal))
+        .append(static_cast<char>(piece.to));
+    for (int i = 0; i < piece.equal; ++i) {
+        const QString t = sql.eq(order_[static_cast<size_t>(i)], anchor.key[i]);
+        sql.term('a', [&] { return t; });
+    }
+    const OrderColumn& first = order_[static_cast<size_t>(piece.from)];
+    switch (piece.op) {
+    case Piece::EqualOnly: return;
+    case Piece::NotNull: sql.term('z', [&] { return first.sql + QLatin1String(" IS NOT NULL"); }); return;
+    case Piece::IsNull: sql.term('Z', [&] { return first.sql + QLatin1String(" IS NULL"); }); return;
+    case Piece::Less: {
+        const QString mark = sql.param(first.type, anchor.key[piece.from]);
+        sql.term('<', [&] { return first.sql + QLatin1String(" < ") + mark; });
+        return;
+    }
+    case Piece::Greater:
+    case Piece::AtLeast: {
+        QStringList columns, marks;
+        for (int i = piece.from; i < piece.to; ++i) {
+            const OrderColumn& c = order_[static_cast<size_t>(i)];
+            columns << c.sql;
+            marks << sql.param(c.type, anchor.key[i]);
+        }
+        const QLatin1String op(piece.op == Piece::Greater ? " > " : " >= ");
+        sql.term('>', [&] {
+            return columns.size() == 1 ? columns.front() + op + marks.front()
+                                       : QLatin1Char('(') + columns.join(QLatin1Char(',')) + QLatin1Char(')') + op
+                                             + QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+        });
+        return;
+    }
+    }
+}
+
+// Adds the range, the master link, the field restrictions and one seek from the anchor to a
+// query. A query is made of up to two parts on the first order field that is not fixed by an
+// equality: part 0 the records where that field is empty, part 1 those where it is not; each part
+// can then seek in the index, which a single condition mixing empty and non-empty values could not.
+void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part, const Piece* piece) const
 {
     std::optional<QVariantList> start = rangeStart_, end = rangeEnd_;
     if (master_) {
@@ -253,10 +352,30 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
         sql.compare(order_, *start, true, true);
     if (end)
         sql.compare(order_, *end, false, true);
-    if (anchor.kind == Anchor::After)
-        sql.compare(order_, anchor.key, dir == Direction::Forward, false);
-    else if (anchor.kind == Anchor::AtOrAfter)
-        sql.compare(order_, anchor.key, true, true);
+    if (piece)
+        addPiece(sql, anchor, *piece);
+    for (const FieldRestriction& r : restrictions_) {
+        const FieldDef& def = table_->fields[static_cast<size_t>(r.field)];
+        const QString column = quoted(def.name);
+        sql.shape.append('R').append(QByteArray::number(r.field)); // the text names the field
+        if (r.equal && r.low.isNull()) {
+            sql.term('i', [&] { return column + QLatin1String(" IS NULL"); });
+            continue;
+        }
+        if (r.equal) {
+            const QString mark = sql.param(def.type, r.low);
+            sql.term('=', [&] { return column + QLatin1String(" = ") + mark; });
+            continue;
+        }
+        if (!r.low.isNull()) {
+            const QString mark = sql.param(def.type, r.low);
+            sql.term('(', [&] { return column + QLatin1String(" >= ") + mark; });
+        }
+        if (!r.high.isNull()) {
+            const QString mark = sql.param(def.type, r.high);
+            sql.term(')', [&] { return column + QLatin1String(" <= ") + mark; });
+        }
+    }
 
     // Leading fields fixed by equal bounds.
     size_t fixed = 0;
@@ -304,6 +423,12 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
         else
             cap(anchor.key[p]);
     }
+    // A restriction on the pivot field with a bound leaves no empty value.
+    for (const FieldRestriction& r : restrictions_)
+        if (r.field == pivot.field && !(r.low.isNull() && r.high.isNull()))
+            emptyAllowed = false;
+        else if (r.field == pivot.field && r.equal)
+            emptyOnly = true;
     if (part == 0) {
         if (emptyAllowed)
             sql.term('n', [&] { return pivot.sql + QLatin1String(" IS NULL"); });
@@ -332,52 +457,70 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
     std::vector<Record> rows;
     if (masterBlocks())
         return rows;
+    const std::vector<Piece> pieces = anchorPieces(dir, anchor);
     const int parts[2] = {dir == Direction::Forward ? 0 : 1, dir == Direction::Forward ? 1 : 0};
     for (int part : parts) {
-        if (static_cast<int>(rows.size()) >= limit)
-            break;
-        // The parameters, and the shape of the query they belong to.
-        Sql sql(false);
-        buildRestrictions(sql, dir, anchor, part);
-        if (sql.impossible)
-            continue;
-        for (const QVariant& v : extraParams)
-            sql.param(FieldType::Integer, v);
-        sql.param(FieldType::Integer, limit - static_cast<int>(rows.size()));
-        const QByteArray key = sql.shape + (dir == Direction::Forward ? "F" : "B") + extra.toUtf8();
-        QString& text = queryTexts_[key];
-        if (text.isEmpty()) {
-            Sql full(true);
-            buildRestrictions(full, dir, anchor, part);
-            if (!extra.isEmpty()) {
-                QString term = extra;
-                for (const QVariant& v : extraParams)
-                    term = term.arg(full.param(FieldType::Integer, v));
-                full.terms << term;
+        for (size_t n = 0; n < std::max<size_t>(pieces.size(), 1); ++n) {
+            if (static_cast<int>(rows.size()) >= limit)
+                return rows;
+            const Piece* piece = pieces.empty() ? nullptr : &pieces[n];
+            // The parameters, and the shape of the query they belong to.
+            Sql sql(false);
+            buildRestrictions(sql, dir, anchor, part, piece);
+            if (sql.impossible)
+                break; // the part holds nothing, whatever the seek
+            for (const QVariant& v : extraParams)
+                sql.param(FieldType::Integer, v);
+            sql.param(FieldType::Integer, limit - static_cast<int>(rows.size()));
+            const QByteArray key = sql.shape + (dir == Direction::Forward ? "F" : "B") + extra.toUtf8();
+            QString& text = queryTexts_[key];
+            if (text.isEmpty()) {
+                Sql full(true);
+                buildRestrictions(full, dir, anchor, part, piece);
+                if (!extra.isEmpty()) {
+                    QString term = extra;
+                    for (const QVariant& v : extraParams)
+                        term = term.arg(full.param(FieldType::Integer, v));
+                    full.terms << term;
+                }
+                QStringList orderBy;
+                for (const OrderColumn& c : order_)
+                    orderBy << c.sql + (dir == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
+                const QString limitMark = full.param(FieldType::Integer, limit);
+                text = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
+                           .arg(selectList_, quoted(table_->name), full.where(), orderBy.join(QLatin1Char(',')), limitMark);
             }
-            QStringList orderBy;
-            for (const OrderColumn& c : order_)
-                orderBy << c.sql + (dir == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
-            const QString limitMark = full.param(FieldType::Integer, limit);
-            text = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
-                       .arg(selectList_, quoted(table_->name), full.where(), orderBy.join(QLatin1Char(',')), limitMark);
+            sqlite3_stmt* stmt = db_->statement(text);
+            StatementScope scope(stmt);
+            for (size_t i = 0; i < sql.params.size(); ++i)
+                bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
+            rows.reserve(static_cast<size_t>(limit));
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+                Record r(table_);
+                r.setRowId(sqlite3_column_int64(stmt, 0));
+                readRawRow(stmt, 1, r);
+                rows.push_back(std::move(r));
+            }
+            if (rc != SQLITE_DONE)
+                db_->fail(QStringLiteral("Błąd odczytu tabeli %1").arg(table_->name));
         }
-        sqlite3_stmt* stmt = db_->statement(text);
-        StatementScope scope(stmt);
-        for (size_t i = 0; i < sql.params.size(); ++i)
-            bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
-        rows.reserve(static_cast<size_t>(limit));
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            Record r(table_);
-            r.setRowId(sqlite3_column_int64(stmt, 0));
-            readRawRow(stmt, 1, r);
-            rows.push_back(std::move(r));
-        }
-        if (rc != SQLITE_DONE)
-            db_->fail(QStringLiteral("Błąd odczytu tabeli %1").arg(table_->name));
     }
     return rows;
+}
+
+// One statement over both parts of the restrictions: `perPart` with "%1" for a part's WHERE
+// clause, the parts joined by `join`.
+QString Cursor::partsQuery(const QString& perPart, const QString& join, Sql& params) const
+{
+    QStringList parts;
+    for (int part : {0, 1}) {
+        params.nextQuery();
+        buildRestrictions(params, Direction::Forward, Anchor{}, part, nullptr);
+        if (!params.impossible)
+            parts << QLatin1Char('(') + perPart.arg(params.where()) + QLatin1Char(')');
+    }
+    return parts.isEmpty() ? QString() : QLatin1String("SELECT ") + parts.join(join);
 }
 
 std::vector<Record> Cursor::fetch(Direction dir, const Anchor& anchor, int wanted, bool* exhausted) const
@@ -597,7 +740,26 @@ bool Cursor::hasRecord() const
     return hasCurrent_;
 }
 
-bool Cursor::isEmpty() const { return !hasRecord(); }
+bool Cursor::isEmpty() const
+{
+    if (isFiltered() || !firstPending_)
+        return !hasRecord();
+    // The first page is not read yet: ask whether there is a record without reading it.
+    if (masterBlocks())
+        return true;
+    Sql sql(true);
+    const QString text = partsQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1%2)").arg(quoted(table_->name), QStringLiteral("%1")),
+                                    QStringLiteral(" OR "), sql);
+    if (text.isEmpty())
+        return true;
+    sqlite3_stmt* stmt = db_->statement(text);
+    StatementScope scope(stmt);
+    for (size_t i = 0; i < sql.params.size(); ++i)
+        bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        db_->fail(QStringLiteral("Błąd odczytu tabeli %1").arg(table_->name));
+    return sqlite3_column_int(stmt, 0) == 0;
+}
 
 const Record& Cursor::record() const
 {
@@ -613,7 +775,7 @@ int Cursor::recordCount() const
 {
     if (masterBlocks())
         return 0;
-    if (isFiltered() || calc_) {
+    if (isFiltered()) {
         bool exhausted = false;
         int count = 0;
         Anchor from;
@@ -626,21 +788,18 @@ int Cursor::recordCount() const
         } while (!exhausted);
         return count;
     }
-    int count = 0;
-    for (int part : {0, 1}) {
-        Sql sql(true);
-        buildRestrictions(sql, Direction::Forward, Anchor{}, part);
-        if (sql.impossible)
-            continue;
-        sqlite3_stmt* stmt = db_->statement(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(quoted(table_->name), sql.where()));
-        StatementScope scope(stmt);
-        for (size_t i = 0; i < sql.params.size(); ++i)
-            bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
-        if (sqlite3_step(stmt) != SQLITE_ROW)
-            db_->fail(QStringLiteral("Błąd odczytu tabeli %1").arg(table_->name));
-        count += sqlite3_column_int(stmt, 0);
-    }
-    return count;
+    Sql sql(true);
+    const QString text = partsQuery(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(quoted(table_->name), QStringLiteral("%1")),
+                                    QStringLiteral(" + "), sql);
+    if (text.isEmpty())
+        return 0;
+    sqlite3_stmt* stmt = db_->statement(text);
+    StatementScope scope(stmt);
+    for (size_t i = 0; i < sql.params.size(); ++i)
+        bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        db_->fail(QStringLiteral("Błąd odczytu tabeli %1").arg(table_->name));
+    return sqlite3_column_int(stmt, 0);
 }
 
 Bookmark Cursor::bookmark() const
@@ -718,6 +877,58 @@ void Cursor::cancelRange()
 {
     rangeStart_.reset();
     rangeEnd_.reset();
+    first();
+}
+
+void Cursor::restrict(FieldRestriction restriction)
+{
+    const FieldDef& def = table_->fields[static_cast<size_t>(restriction.field)];
+    restriction.low = Record::convert(def, restriction.low);
+    restriction.high = Record::convert(def, restriction.high);
+    restrictions_.erase(std::remove_if(restrictions_.begin(), restrictions_.end(),
+                                       [&](const FieldRestriction& r) { return r.field == restriction.field; }),
+                        restrictions_.end());
+    restrictions_.push_back(std::move(restriction));
+    first();
+}
+
+void Cursor::restrictEqual(const QString& field, const QVariant& value)
+{
+    restrict({table_->fieldIndex(table_->field(field).name), value, value, true});
+}
+
+void Cursor::restrictBetween(const QString& field, const QVariant& low, const QVariant& high)
+{
+    restrict({table_->fieldIndex(table_->field(field).name), low, high, false});
+}
+
+void Cursor::restrictToMonth(const QString& dateField, int year, int month)
+{
+    if (month == 0) {
+        clearRestriction(dateField);
+        return;
+    }
+    const QDate firstDay(year, month, 1);
+    if (!firstDay.isValid()) {
+        // No date lies in a month of no year: bounds that nothing lies between.
+        restrictBetween(dateField, QDate(9999, 12, 31), QDate(1, 1, 1));
+        return;
+    }
+    restrictBetween(dateField, firstDay, firstDay.addMonths(1).addDays(-1));
+}
+
+void Cursor::clearRestriction(const QString& field)
+{
+    const int f = table_->fieldIndex(table_->field(field).name);
+    restrictions_.erase(std::remove_if(restrictions_.begin(), restrictions_.end(),
+                                       [&](const FieldRestriction& r) { return r.field == f; }),
+                        restrictions_.end());
+    first();
+}
+
+void Cursor::clearRestrictions()
+{
+    restrictions_.clear();
     first();
 }
 

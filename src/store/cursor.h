@@ -1,9 +1,11 @@
 #pragma once
 // A cursor over one table: an order (the primary index, a named index or a field list), a current
-// record, and the restrictions a window puts on what it sees (a range of keys, a filter, a master
-// record). Records are read from the database page by page as the cursor moves, so a cursor is
-// as quick at the end of a large table as at its start, and every change made through any cursor
-// of the same database is seen by all of them at once.
+// record, and the restrictions a window puts on what it sees (a range of keys, a master record, a
+// field equal to or between values, a month of a date). Every restriction is part of the SQL that
+// reads the records, so a view costs what it shows, not what the table holds. Records are read
+// page by page as the cursor moves, each page seeking in the order's index from the last record
+// read, so a cursor is as quick at the end of a large table as at its start, and every change
+// made through any cursor of the same database is seen by all of them at once.
 //
 // Writes go through at once: a post or a delete is on disk when it returns, unless a unit of work
 // is open, in which case it is on disk when the unit of work commits.
@@ -59,7 +61,7 @@ public:
     void prior();
     bool eof() const;   // after next() past the last record, after last(), or when empty
     bool bof() const;   // after prior() before the first record, after first(), or when empty
-    bool isEmpty() const;
+    bool isEmpty() const;         // one query, without moving
     bool hasRecord() const;
     const Record& record() const; // the current record, or the edit buffer while editing
     int recordCount() const;      // records the cursor can see (range, master, filter)
@@ -78,7 +80,19 @@ public:
     void setRange(const QVariantList& start, const QVariantList& end);
     void cancelRange();
 
-    // Filter: while filtered, only records for which the predicate is true are seen.
+    // Restrictions on fields, in SQL, combined with each other, the range, the master and the
+    // order. Each replaces an earlier restriction on the same field and moves to the first record.
+    // An empty field is never between values; equal to an empty value means empty.
+    void restrictEqual(const QString& field, const QVariant& value);
+    // low <= field <= high; a null bound leaves that side open.
+    void restrictBetween(const QString& field, const QVariant& low, const QVariant& high);
+    // The date field lies in the month (1..12) of the year; month 0 lifts the restriction.
+    void restrictToMonth(const QString& dateField, int year, int month);
+    void clearRestriction(const QString& field);
+    void clearRestrictions();
+
+    // Filter: while filtered, only records for which the predicate is true are seen. The predicate
+    // runs on every record read, so it is for what the restrictions above cannot say.
     void setFilter(std::function<bool(const Record&)> predicate);
     void setFiltered(bool on);
     bool isFiltered() const { return filtered_ && filter_ != nullptr; }
@@ -125,15 +139,32 @@ private:
         QVariantList key; // After: the full key with the record number; AtOrAfter: leading values
     };
     struct Sql;
+    // One seek of a query that reads from an anchor: the order's first `equal` columns equal to the
+    // anchor's, then columns [from, to) compared with the anchor's as one row value.
+    struct Piece {
+        enum Op { Greater, AtLeast, Less, NotNull, IsNull, EqualOnly } op;
+        int equal;
+        int from;
+        int to;
+    };
+    struct FieldRestriction {
+        int field;
+        QVariant low, high; // equal: both the same; null: open (both null: the field is empty)
+        bool equal;
+    };
 
-    void setOrder(const std::vector<int>& fields, bool caseInsensitive, const QString& name);
+    void setOrder(const std::vector<int>& fields, bool caseInsensitive, bool unique, const QString& name);
     QVariantList keyOf(const Record& record) const;
     QVariantList normalizedKey(const QVariantList& key) const;
     std::vector<Record> fetch(Direction dir, const Anchor& anchor, int wanted, bool* exhausted) const;
     std::vector<Record> fetchRaw(Direction dir, const Anchor& anchor, int limit, const QString& extra,
                                  const QVariantList& extraParams) const;
     std::optional<Record> readRow(int64_t rowId, bool applyRestrictions) const;
-    void buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part) const;
+    std::vector<Piece> anchorPieces(Direction dir, const Anchor& anchor) const;
+    void buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part, const Piece* piece) const;
+    void addPiece(Sql& sql, const Anchor& anchor, const Piece& piece) const;
+    QString partsQuery(const QString& perPart, const QString& join, Sql& params) const;
+    void restrict(FieldRestriction restriction);
     bool masterBlocks() const;
     QVariantList masterValues() const;
     void ensureFresh() const;
@@ -151,7 +182,9 @@ private:
     std::vector<OrderColumn> order_;
     mutable QHash<QByteArray, QString> queryTexts_; // by the shape of the query, for this order
     QString indexName_;
+    bool orderUnique_ = false; // no two records share every field of the order
     std::optional<QVariantList> rangeStart_, rangeEnd_;
+    std::vector<FieldRestriction> restrictions_;
     std::function<bool(const Record&)> filter_;
     bool filtered_ = false;
     std::function<void(Record&)> calc_;

@@ -212,6 +212,15 @@ bool Database::noteChangesByOthers()
     return true;
 }
 
+Database::ChangeStamp Database::changeStamp()
+{
+    sqlite3_stmt* stmt = statement(QStringLiteral("PRAGMA data_version"));
+    StatementScope scope(stmt);
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        fail(QStringLiteral("Błąd odczytu pliku danych %1").arg(path_));
+    return {generation_, sqlite3_column_int64(stmt, 0)};
+}
+
 bool Database::hasTable(const QString& name)
 {
     sqlite3_stmt* stmt = statement(QStringLiteral(

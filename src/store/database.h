@@ -45,6 +45,14 @@ public:
     // Changes made through this connection so far; a cursor whose records are older reads again.
     uint64_t generation() const { return generation_; }
     void changed() { ++generation_; }
+    // Differs from an earlier stamp when the data has changed since: through this connection, or
+    // committed by another one (a second program writing the same file).
+    struct ChangeStamp {
+        uint64_t own = 0;
+        int64_t others = -1;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    ChangeStamp changeStamp();
 
     // Another program's commits to this file since this connection last looked (at the start of
     // each of its own write transactions, or when asked here) count as changes: cursors read

@@ -53,6 +53,20 @@ int TableDef::autoIncField() const
     return -1;
 }
 
+std::vector<IndexDef> lookupIndexes(const TableDef& table)
+{
+    const int number = table.autoIncField();
+    if (number < 0)
+        return {};
+    const QString field = table.fields[static_cast<size_t>(number)].name;
+    for (const IndexDef& index : table.indexes) {
+        const QStringList fields = index.fieldList();
+        if (!fields.isEmpty() && fields.front().compare(field, Qt::CaseInsensitive) == 0)
+            return {};
+    }
+    return {IndexDef{QStringLiteral("_numer"), field, 0}};
+}
+
 const TableDef* findTable(const QString& name)
 {
     QString plain = name.trimmed();

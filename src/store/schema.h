@@ -85,6 +85,12 @@ const TableDef* findTable(const QString& name);
 // The tables of one database, in catalogue order.
 std::vector<const TableDef*> tablesOf(Scope scope);
 
+// Indexes the store keeps beyond the catalogue for its own lookups: the record number (the
+// auto-increment field) of a table whose catalogue indexes do not lead with it, so that finding a
+// record by its number and the highest number are index seeks. They are no order a window offers;
+// a schema upgrade creates them.
+std::vector<IndexDef> lookupIndexes(const TableDef& table);
+
 // Incremented whenever the catalogue changes in a way that existing databases must follow;
 // each step is an upgrade in schema_upgrades.cpp.
 int schemaVersion();

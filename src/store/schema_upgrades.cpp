@@ -9,7 +9,7 @@ namespace store {
 
 namespace {
 
-constexpr int CurrentSchemaVersion = 2;
+constexpr int CurrentSchemaVersion = 3;
 
 struct Upgrade {
     int toVersion;
@@ -39,12 +39,25 @@ void polishOrderOfExactTextIndexes(Database& db)
                 db.rebuildIndex(*table, index);
 }
 
+void createLookupIndexes(Database& db, Scope scope)
+{
+    for (const TableDef* table : tablesOf(scope))
+        if (db.hasTable(table->name))
+            for (const IndexDef& index : lookupIndexes(*table))
+                db.createIndex(*table, index);
+}
+
 // Version 1 is the first schema. Later steps are appended here, each with the version it brings.
 const std::vector<Upgrade> upgrades = {
     {2, Scope::Program, polishOrderOfExactTextIndexes<Scope::Program>},
     {2, Scope::Company, polishOrderOfExactTextIndexes<Scope::Company>},
     {2, Scope::Tab, polishOrderOfExactTextIndexes<Scope::Tab>},
     {2, Scope::Archive, polishOrderOfExactTextIndexes<Scope::Archive>},
+    // 3: the record numbers are indexed.
+    {3, Scope::Program, [](Database& db) { createLookupIndexes(db, Scope::Program); }},
+    {3, Scope::Company, [](Database& db) { createLookupIndexes(db, Scope::Company); }},
+    {3, Scope::Tab, [](Database& db) { createLookupIndexes(db, Scope::Tab); }},
+    {3, Scope::Archive, [](Database& db) { createLookupIndexes(db, Scope::Archive); }},
 };
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "errors.h"
 #include "support/test_folder.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,30 @@ TEST_F(CliCompanyData, OfficesAddComposesTheBankAndRefusesATakenPostalCode)
     ASSERT_EQ(list.code, 0) << list.err.toStdString();
     ASSERT_EQ(list.json().array().size(), 1);
     EXPECT_EQ(list.json().array()[0].toObject().value(QStringLiteral("KOD_POCZT")).toString(), QStringLiteral("26-600"));
+}
+
+
+TEST_F(CliCompanyData, TheCompanysPasswordIsShownOnlyAsSetOrNot)
+{
+    const QString folder = runIn(tmp.path(), {QStringLiteral("company"), QStringLiteral("list")})
+                               .json().array().at(0).toObject().value(QStringLiteral("Folder")).toString();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(tmp.path() + QStringLiteral("/") + folder + QStringLiteral("/dane.db")).constData(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE firma SET H = 'SEKRET'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    const CliRun show = inCompany({QStringLiteral("company"), QStringLiteral("show")});
+    ASSERT_EQ(show.code, 0) << show.err.toStdString();
+    EXPECT_FALSE(show.out.contains(QStringLiteral("SEKRET")));
+    EXPECT_EQ(show.json().object().value(QStringLiteral("H")), QJsonValue(true));
+    // What show prints can be set back unchanged; the password stays.
+    const CliRun again = inCompany({QStringLiteral("company"), QStringLiteral("set")}, show.out);
+    ASSERT_EQ(again.code, 0) << again.err.toStdString();
+    EXPECT_FALSE(again.out.contains(QStringLiteral("SEKRET")));
+    EXPECT_EQ(inCompany({QStringLiteral("company"), QStringLiteral("set")}, QStringLiteral(R"({"h": false})")).code,
+              cli::ExitRefused);
+    EXPECT_EQ(inCompany({QStringLiteral("company"), QStringLiteral("show")}).json().object().value(QStringLiteral("H")),
+              QJsonValue(true));
 }
 
 } // namespace

@@ -197,3 +197,27 @@ TEST(JsonIo, InputMustBeOneJsonObject)
 }
 
 } // namespace
+
+// A list written object by object reads exactly as the whole array written at once.
+TEST(JsonArrayWriter, WritesWhatTheWholeArrayWouldBe)
+{
+    const QJsonObject first{{QStringLiteral("Opis"), QStringLiteral("Łódź\n\"cytat\"")},
+                            {QStringLiteral("Kwota"), QStringLiteral("1.0000")},
+                            {QStringLiteral("Daty"), QJsonArray{1, QJsonValue()}}};
+    const QJsonObject second{{QStringLiteral("Lp"), 2}, {QStringLiteral("Puste"), QJsonObject()}};
+    for (const QJsonArray& array : {QJsonArray{}, QJsonArray{first}, QJsonArray{first, second, first}}) {
+        QString whole, streamed;
+        {
+            QTextStream out(&whole);
+            cli::writeJson(out, array);
+        }
+        {
+            QTextStream out(&streamed);
+            cli::JsonArrayWriter writer(out);
+            for (const QJsonValue& v : array)
+                writer.add(v.toObject());
+            writer.finish();
+        }
+        EXPECT_EQ(streamed, whole);
+    }
+}

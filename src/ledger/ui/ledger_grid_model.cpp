@@ -66,15 +66,16 @@ void LedgerGridModel::setCursor(store::Cursor* cursor)
 {
     cursor_ = cursor;
     if (cursor_)
-        cursor_->setPageSize(pageRows_);
+        cursor_->setPageSize(pageRows_ + 1);
     reload();
 }
 
 void LedgerGridModel::setPageRows(int rows)
 {
     pageRows_ = std::max(rows, 1);
+    // A reload reads the first row and a page after it: one read of the cursor.
     if (cursor_)
-        cursor_->setPageSize(pageRows_);
+        cursor_->setPageSize(pageRows_ + 1);
 }
 
 void LedgerGridModel::reload()
@@ -83,6 +84,7 @@ void LedgerGridModel::reload()
     rows_.clear();
     exhausted_ = cursor_ == nullptr;
     if (cursor_) {
+        readStamp_ = cursor_->database().changeStamp();
         cursor_->first();
         exhausted_ = cursor_->eof();
         if (!exhausted_) {
@@ -91,6 +93,11 @@ void LedgerGridModel::reload()
         }
     }
     endResetModel();
+}
+
+bool LedgerGridModel::isStale() const
+{
+    return cursor_ && cursor_->database().changeStamp() != readStamp_;
 }
 
 // Reads up to a page of entries after the last one read. The cursor stands on the last row read

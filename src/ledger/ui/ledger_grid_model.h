@@ -3,6 +3,7 @@
 // page by page as the grid scrolls, so that opening a large table reads only what the grid shows.
 // Amounts show as "1 234,56zł" with zero blank, flags as "Tak" or blank.
 
+#include "store/database.h"
 #include "store/money.h"
 #include "store/record.h"
 
@@ -42,6 +43,8 @@ public:
     void setPageRows(int rows);
     // Reads the entries anew from the cursor's first one.
     void reload();
+    // Whether the company's data has changed (here or in another program) since the last reload.
+    bool isStale() const;
     // The row of the entry with this record id, reading further pages until it is found; -1 when
     // the cursor does not show it.
     int rowOf(int64_t rowId);
@@ -62,6 +65,7 @@ private:
     std::vector<store::Record> rows_;
     bool exhausted_ = true;
     int pageRows_ = 32;
+    store::Database::ChangeStamp readStamp_;
 };
 
 } // namespace ledger::ui

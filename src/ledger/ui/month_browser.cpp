@@ -290,9 +290,16 @@ void MonthBrowser::showEvent(QShowEvent* event)
         view_.reset();
     }
     ComboBox2Change();
-    model_->setCursor(view_ ? &view_->cursor() : nullptr);
     fitPageToGrid();
-    reload(std::nullopt);
+    // The grid reads its first screen once, at the size it opens with.
+    try {
+        model_->setCursor(view_ ? &view_->cursor() : nullptr);
+        if (model_->rowCount() > 0)
+            DBGrid1->setCurrentIndex(model_->index(0, 0));
+    } catch (const store::StoreError& e) {
+        messages().error(this, ErrorCaption, e.message());
+    }
+    showCurrent();
 }
 
 void MonthBrowser::hideEvent(QHideEvent* event)
@@ -314,9 +321,17 @@ void MonthBrowser::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && view_) {
-        // Other windows (the registers' posting, invoicing) may have changed the table meanwhile.
-        const std::optional<store::Record> record = currentRecord();
-        reload(record ? std::optional<int64_t>(record->rowId()) : std::nullopt);
+        // Other windows (the registers' posting, invoicing) or another program may have changed
+        // the company's data meanwhile; the rows are read again only then.
+        bool stale = true;
+        try {
+            stale = model_->isStale();
+        } catch (const store::StoreError&) {
+        }
+        if (stale) {
+            const std::optional<store::Record> record = currentRecord();
+            reload(record ? std::optional<int64_t>(record->rowId()) : std::nullopt);
+        }
         focusGrid();
     }
 }

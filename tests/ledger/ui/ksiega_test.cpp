@@ -301,3 +301,51 @@ TEST_F(KsiegaTest, GridReadsPageByPageAndSearchFindsAnEntryBeyondThePagesRead)
 }
 
 } // namespace
+
+namespace {
+
+// Another program books an entry straight into the company's file.
+void bookElsewhere(const QString& databasePath, const char* number)
+{
+    auto db = store::Database::open(databasePath, store::Database::Mode::OpenExisting);
+    store::Cursor oper(db, QStringLiteral("oper"));
+    oper.append();
+    oper.buffer().setDate(QStringLiteral("DataKsieg"), QDate(2026, 3, 28));
+    oper.buffer().setText(QStringLiteral("NUMER_DOK"), QString::fromLatin1(number));
+    oper.post();
+}
+
+} // namespace
+
+TEST_F(KsiegaTest, ActivatedAgainItReadsTheRowsOnlyWhenTheDataChanged)
+{
+    addEntry(3, 5, "A", "20");
+    browser->show();
+    int resets = 0;
+    QObject::connect(browser->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QWidget other;
+    other.show();
+    auto comeBack = [&] {
+        other.activateWindow();
+        ASSERT_TRUE(waitUntil([&] { return other.isActiveWindow(); }));
+        browser->activateWindow();
+        waitActive(*browser);
+    };
+
+    comeBack();
+    comeBack();
+    EXPECT_EQ(resets, 0);
+
+    addEntry(3, 6, "B", "30"); // through this program
+    comeBack();
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(browser->model()->rowCount(), 2);
+
+    bookElsewhere(program.tables().databasePath(store::Alias::RORODIROFIRMA), "C");
+    comeBack();
+    EXPECT_EQ(resets, 2);
+    ASSERT_EQ(browser->model()->rowCount(), 3);
+    EXPECT_EQ(cell(2, NumberColumn), QStringLiteral("C"));
+    comeBack();
+    EXPECT_EQ(resets, 2);
+}
