@@ -6,6 +6,8 @@
 #include "shell/program_state.h"
 #include "shell/ui/fo_haslo.h"
 #include "shell/ui/messages.h"
+#include "shell/ui/window_memory.h"
+#include "shell/ui/window_rules.h"
 #include "shell/ui/winieta.h"
 #include "store/store_error.h"
 
@@ -20,6 +22,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kalvox-Księga"));
+    // Every window opens again where and as large as the user left it.
+    shell::ui::rememberWindows();
+    shell::ui::keepWindowRules();
 
     // Qt's own dialogs and message boxes in Polish ("Tak", "Nie", "Anuluj").
     QTranslator qtTranslations;

@@ -5,6 +5,7 @@
 #include "shell/input_rules.h"
 #include "shell/month_sums.h"
 #include "shell/program.h"
+#include "shell/typed_date.h"
 
 namespace ledger {
 
@@ -95,7 +96,7 @@ QString bookingDateOutsideYearMessage(const QDate& date, int workingYear, const 
     if (workingYear <= 0)
         return NoWorkingYearMessage;
     return QStringLiteral("%1 %2 nie leży w roku ewidencyjnym %3")
-        .arg(placingDateCaption(dateField), date.toString(Qt::ISODate))
+        .arg(placingDateCaption(dateField), shell::DateText(date))
         .arg(workingYear);
 }
 

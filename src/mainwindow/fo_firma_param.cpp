@@ -6,13 +6,14 @@
 #include "catalogues/ui/tax_office_windows.h"
 #include "shell/company_data.h"
 #include "shell/program.h"
+#include "shell/ui/date_field.h"
 #include "shell/ui/messages.h"
+#include "shell/ui/widgets.h"
 #include "shell/ui/upper_case_validator.h"
 #include "store/store_error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -28,7 +29,12 @@ namespace mainwindow {
 
 using shell::Program;
 using shell::ProgramState;
+using shell::ui::checkDateFields;
+using shell::ui::DateField;
+using shell::ui::defaultButton;
+using shell::ui::fitDigits;
 using shell::ui::messages;
+using shell::ui::turnPagesWithKeys;
 
 namespace {
 
@@ -48,20 +54,6 @@ QString postalCodeOf(const QLineEdit* edit)
     QString text = edit->displayText();
     text.replace(QLatin1Char('_'), QLatin1Char(' '));
     return text;
-}
-
-// A date field shows a blank for an empty date: its lowest date stands for "no date", so an empty
-// date stays empty when the record is saved again.
-const QDate NoDate(1900, 1, 1);
-
-QDate shownDate(const QDate& date)
-{
-    return date.isValid() ? date : NoDate;
-}
-
-QDate storedDate(const QDateEdit* edit)
-{
-    return edit->date() == NoDate ? QDate() : edit->date();
 }
 
 } // namespace
@@ -122,6 +114,7 @@ void TFoFirmaParam::build()
     top->addLayout(info);
 
     Strony = new QTabWidget(this);
+    Strony->setUsesScrollButtons(false); // all six page tabs stay in sight: the window widens for them
     top->addWidget(Strony);
     auto page = [&](const QString& title) {
         auto* w = new QWidget(Strony);
@@ -190,13 +183,9 @@ void TFoFirmaParam::build()
     QFormLayout* registration = form(StronaRejestracja);
     registration->addRow(QStringLiteral("Numer w rejestrze"), addEdit(QStringLiteral("NumRej"), QStringLiteral("ParNumRej")));
     auto date = [&](const QString& name) {
-        auto* d = new QDateEdit(this);
-        d->setObjectName(name);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        d->setCalendarPopup(true);
-        d->setMinimumDate(NoDate);
-        d->setSpecialValueText(QStringLiteral(" "));
-        connect(d, &QDateEdit::dateChanged, this, &TFoFirmaParam::changed);
+        // An empty date stays empty when the record is saved again.
+        auto* d = new DateField(this, name, DateField::Kind::Optional);
+        connect(d, &DateField::dateChanged, this, &TFoFirmaParam::changed);
         return d;
     };
     ParDataRej = date(QStringLiteral("ParDataRej"));
@@ -234,6 +223,7 @@ void TFoFirmaParam::build()
     bank->addRow(QStringLiteral("LK"), addEdit(QStringLiteral("LK"), QStringLiteral("ParLK")));
     bank->addRow(QStringLiteral("Nr banku"), addEdit(QStringLiteral("NrBank"), QStringLiteral("ParNrBank")));
     bank->addRow(QStringLiteral("Nr konta"), addEdit(QStringLiteral("NrKonta"), QStringLiteral("ParNrKonta")));
+    fitDigits(edit(QStringLiteral("NrKonta")), 35); // an account number shows whole
 
     // "Inne dane"
     StronaInne = page(QStringLiteral("Inne dane"));
@@ -261,7 +251,7 @@ void TFoFirmaParam::build()
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButZapisz = button(QStringLiteral("ButZapisz"), QStringLiteral("&Zapisz"));
+    ButZapisz = defaultButton(this, QStringLiteral("ButZapisz"), QStringLiteral("&Zapisz"));
     ButAnuluj = button(QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButZapisz);
     buttons->addWidget(ButAnuluj);
@@ -274,6 +264,7 @@ void TFoFirmaParam::build()
     connect(ParUS, &QPushButton::clicked, this, &TFoFirmaParam::ParUSClick);
     connect(ParUSProw, &QPushButton::clicked, this, &TFoFirmaParam::ParUSProwClick);
     connect(Strony, &QTabWidget::currentChanged, this, &TFoFirmaParam::focusPage);
+    turnPagesWithKeys(Strony);
 
     Load();
 }
@@ -306,8 +297,8 @@ void TFoFirmaParam::Load()
     }
     ParWoj->setEditText(text(QStringLiteral("Wojewod")));
     ParWojProw->setEditText(text(QStringLiteral("WojewodProw")));
-    ParDataRej->setDate(shownDate(valid ? r.date(QStringLiteral("DataRej")) : QDate()));
-    ParDataRozp->setDate(shownDate(valid ? r.date(QStringLiteral("DataRozp")) : QDate()));
+    ParDataRej->setDate(valid ? r.date(QStringLiteral("DataRej")) : QDate());
+    ParDataRozp->setDate(valid ? r.date(QStringLiteral("DataRozp")) : QDate());
     ParVAT->setChecked(valid && r.boolean(QStringLiteral("VAT")));
     ParSpolka->setChecked(valid && r.boolean(QStringLiteral("Spolka")));
     ParRyczalt->setChecked(valid && r.boolean(QStringLiteral("Ryczalt")));
@@ -360,6 +351,8 @@ void TFoFirmaParam::focusPage()
         target = edit(QStringLiteral("RodzDzial"));
     else if (current == StronaUrzad)
         target = edit(QStringLiteral("NIP"));
+    else if (current == StronaInne)
+        target = ParVAT; // the cursor stays on the page, so the keys go on turning the pages
     if (target)
         target->setFocus();
 }
@@ -425,8 +418,8 @@ void TFoFirmaParam::storeControls(store::Record& record) const
     }
     record.setText(QStringLiteral("Wojewod"), ParWoj->currentText());
     record.setText(QStringLiteral("WojewodProw"), ParWojProw->currentText());
-    record.setDate(QStringLiteral("DataRej"), storedDate(ParDataRej));
-    record.setDate(QStringLiteral("DataRozp"), storedDate(ParDataRozp));
+    record.setDate(QStringLiteral("DataRej"), ParDataRej->date());
+    record.setDate(QStringLiteral("DataRozp"), ParDataRozp->date());
     record.setBoolean(QStringLiteral("VAT"), ParVAT->isChecked());
     record.setBoolean(QStringLiteral("Spolka"), ParSpolka->isChecked());
     record.setBoolean(QStringLiteral("Ryczalt"), ParRyczalt->isChecked());
@@ -440,7 +433,7 @@ void TFoFirmaParam::storeControls(store::Record& record) const
 
 void TFoFirmaParam::ButZapiszClick()
 {
-    if (!loaded_.isValid())
+    if (!loaded_.isValid() || !checkDateFields(this))
         return;
     // Fields without a control here (the current invoice number, the company password) are
     // written back as they were loaded.

@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +27,10 @@ struct SelectedRegistrationBody;
 
 namespace shell {
 class Program;
+}
+
+namespace shell::ui {
+class DateField;
 }
 
 namespace mainwindow {
@@ -54,8 +57,8 @@ public:
     QLabel* LabelOpis;
     QComboBox* ParWoj;
     QComboBox* ParWojProw;
-    QDateEdit* ParDataRej;
-    QDateEdit* ParDataRozp;
+    shell::ui::DateField* ParDataRej;
+    shell::ui::DateField* ParDataRozp;
     QCheckBox* ParVAT;
     QCheckBox* ParSpolka;
     QCheckBox* ParRyczalt;

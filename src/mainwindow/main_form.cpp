@@ -27,6 +27,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -156,14 +157,25 @@ void TMainForm::buildSpeedBar()
     SpeedBar->setObjectName(QStringLiteral("SpeedBar"));
     SpeedBar->setMovable(false);
     SpeedBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    SpeedBar->layout()->setSpacing(0); // the buttons' own margins part them; the whole bar fits 1366 pixels
     SpeedBar->addAction(SymbolFir);
     SpeedBar->addAction(SpeedButton1);
     SpeedBar->addWidget(ComboBox1);
     SpeedBar->addAction(SpeedButton5);
+    // A section's caption stands in two short lines before its buttons, so the whole bar fits a
+    // window 1366 pixels wide.
     const auto section = [this](const char* caption, const QList<QAction*>& buttons) {
         SpeedBar->addSeparator();
-        auto* label = new QLabel(QString::fromUtf8(caption), SpeedBar);
-        label->setStyleSheet(QStringLiteral("font-weight: bold; padding: 0 4px;"));
+        QString text = QString::fromUtf8(caption);
+        if (const qsizetype space = text.indexOf(QLatin1Char(' ')); space > 0)
+            text[space] = QLatin1Char('\n');
+        auto* label = new QLabel(text, SpeedBar);
+        QFont small = label->font();
+        small.setBold(true);
+        small.setPointSizeF(small.pointSizeF() * 0.75);
+        label->setFont(small);
+        label->setAlignment(Qt::AlignCenter);
+        label->setContentsMargins(1, 0, 1, 0);
         SpeedBar->addWidget(label);
         SpeedBar->addActions(buttons);
     };

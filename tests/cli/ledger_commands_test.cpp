@@ -100,7 +100,7 @@ TEST_F(CliLedger, ListFiltersByMonthAndRefusalsExitWithTheProgramsMessage)
         int code;
         const char* message; // the start of standard error
     } refusals[] = {
-        {R"({"DataKsieg": "2025-03-01"})", cli::ExitRefused, "Data księgowania 2025-03-01 nie leży w roku ewidencyjnym 2026"},
+        {R"({"DataKsieg": "2025-03-01"})", cli::ExitRefused, "Data księgowania 01.03.2025 nie leży w roku ewidencyjnym 2026"},
         {R"({"DataKsieg": "2026-03-01", "DoKol": 15})", cli::ExitRefused, "Podałeś nieistniejący numer kolumny."},
         {R"({"DataKsieg": "2026-03-01", "KONTO": "rem-k", "TOWARY": "10", "KOSZTY": "1"})", cli::ExitRefused,
          "Przy wprowadzaniu remanentów można wpisać kwotę tylko do kolumny \n10"},

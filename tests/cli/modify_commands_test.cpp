@@ -118,7 +118,7 @@ TEST_F(CliModify, MessagesNameTheDateAndTheMissingWorkingYear)
     const CliRun sale = run({QStringLiteral("sales"), QStringLiteral("add")},
                             QStringLiteral(R"({"DataWyst": "2025-03-01", "WART00": "1"})"));
     EXPECT_EQ(sale.code, cli::ExitRefused);
-    EXPECT_EQ(sale.err.trimmed(), QStringLiteral("Data wystawienia 2025-03-01 nie leży w roku ewidencyjnym 2026"));
+    EXPECT_EQ(sale.err.trimmed(), QStringLiteral("Data wystawienia 01.03.2025 nie leży w roku ewidencyjnym 2026"));
 
     ASSERT_EQ(run({QStringLiteral("params"), QStringLiteral("set"), QStringLiteral("ParamRok"), QString()}).code, 0);
     const CliRun entry = run({QStringLiteral("ledger"), QStringLiteral("add")},

@@ -7,12 +7,13 @@
 #include "shell/company_data.h"
 #include "shell/program.h"
 #include "support/message_recorder.h"
+#include "support/window_rules.h"
 #include "support/test_folder.h"
 #include "support/window_driving.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "shell/ui/date_field.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -183,6 +184,35 @@ TEST_F(CompanyDataWindow, CatalogueButtonsTakeTheChoiceAndKeepTheOldOneWhenNothi
 }
 
 } // namespace
+
+TEST_F(CompanyDataWindow, CtrlTabTurnsThroughAllSixPagesAndEnterSaves)
+{
+    TFoFirmaParam& w = open();
+    checkOpeningSize(&w, QStringLiteral("company_data"));
+    ASSERT_EQ(w.Strony->count(), 6);
+    QStringList seen;
+    for (int i = 0; i < 6; ++i) {
+        seen << w.Strony->tabText(w.Strony->currentIndex());
+        pressShortcut(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(seen, (QStringList{"Dane adresowe", "Dane rejestracyjne firmy", "Urząd Skarbowy", "Urząd Statystyczny",
+                                 "Bank", "Inne dane"}));
+    EXPECT_EQ(w.Strony->currentWidget(), w.StronaAdresowa); // round to the first page again
+    pressShortcut(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Strony->currentWidget(), w.StronaInne);
+
+    // The registration date is one Tab stop that takes the date typed over it; Enter saves.
+    w.Strony->setCurrentWidget(w.StronaRejestracja);
+    ASSERT_TRUE(waitUntil([&] { return w.ParDataRej->hasFocus(); }));
+    pressKey(w.ParDataRej, Qt::Key_Home);
+    typeText(w.ParDataRej, QStringLiteral("14032003"));
+    pressKey(w.ParDataRej, Qt::Key_Return);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(shell::readCompanyData(program).date(QStringLiteral("DataRej")), QDate(2003, 3, 14));
+    EXPECT_TRUE(recorder.shown.empty());
+}
 
 TEST_F(CompanyDataWindow, EmptyDatesStayEmptyAndTypedDatesAreKept)
 {

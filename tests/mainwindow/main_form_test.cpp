@@ -24,6 +24,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QToolBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -106,6 +110,38 @@ protected:
 
     QString folderName;
 };
+
+TEST_F(MainWindow, TheWholeSpeedBarShowsAt1366PixelsAnswersAltAndKeepsTheStatusPanels)
+{
+    openWindow();
+    chooseCompany();
+    window->resize(1366, 740);
+    QApplication::processEvents();
+    auto* more = window->SpeedBar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    EXPECT_TRUE(!more || !more->isVisible()); // nothing behind "»"
+    for (QAction* item : {window->SymbolFir, window->SpeedItem1, window->SpeedItem2, window->SpeedItem3, window->SpeedItem4,
+                          window->SpeedItem12, window->SpeedItem8, window->SpeedItem13, window->SpeedItem14,
+                          window->SpeedItem11}) {
+        QWidget* button = window->SpeedBar->widgetForAction(item);
+        ASSERT_NE(button, nullptr) << item->text().toStdString();
+        EXPECT_TRUE(button->isVisible()) << item->text().toStdString();
+        EXPECT_LE(button->mapTo(window.get(), QPoint(button->width(), 0)).x(), 1366) << item->text().toStdString();
+    }
+    // "&Księga" shows its underlined K and answers Alt+K.
+    auto* ledger = qobject_cast<QToolButton*>(window->SpeedBar->widgetForAction(window->SpeedItem1));
+    ASSERT_NE(ledger, nullptr);
+    EXPECT_EQ(ledger->text(), QStringLiteral("&Księga"));
+    EXPECT_EQ(qobject_cast<QToolButton*>(window->SpeedBar->widgetForAction(window->SpeedItem12))->text(),
+              QStringLiteral("Przele&wy"));
+
+    // The mouse resting on a button shows its hint without taking the company's panel away.
+    const QString panel = window->StatusPanel0->text();
+    QStatusTipEvent hint(window->SpeedItem1->statusTip());
+    QApplication::sendEvent(ledger, &hint);
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(window->StatusPanel0->isVisible());
+    EXPECT_EQ(window->StatusPanel0->text(), panel);
+}
 
 } // namespace
 

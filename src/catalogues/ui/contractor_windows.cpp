@@ -146,6 +146,7 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
     auto* b = new QFormLayout(bank);
     Edit14 = edit(this, QStringLiteral("Edit14"), 30, true);
     Edit15 = edit(this, QStringLiteral("Edit15"), 35, true);
+    shell::ui::fitDigits(Edit15, 35); // an account number shows whole
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setEditable(true);
@@ -188,7 +189,7 @@ TKontrahEdit::TKontrahEdit(const QStringList& paymentMethods, QWidget* parent) :
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = button(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);
@@ -392,11 +393,7 @@ TKontrah::TKontrah(shell::Program& program, QWidget* parent)
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("Symbol"), QStringLiteral("Numer identyfikacyjny (NIP)"), QStringLiteral("Nazwa")});
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    shell::ui::setUpGrid(DBGrid1);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     DBGrid1->setColumnWidth(0, 110);
     DBGrid1->setColumnWidth(1, 200);
@@ -488,6 +485,7 @@ TKontrah::TKontrah(shell::Program& program, QWidget* parent)
     KontrahEdit = new TKontrahEdit(program.lists().PaymentMethodList, this);
 
     connect(ButSzukaj, &QPushButton::clicked, this, &TKontrah::ButSzukajClick);
+    shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButDopisz, &QPushButton::clicked, this, &TKontrah::ButDopiszClick);
     connect(ButZmien, &QPushButton::clicked, this, &TKontrah::ButZmienClick);
     connect(ButUsun, &QPushButton::clicked, this, &TKontrah::ButUsunClick);

@@ -47,7 +47,7 @@ TOrganyEdit::TOrganyEdit(QWidget* parent) : QDialog(parent)
     top->addLayout(form);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = button(this, QStringLiteral("ButOK"), QStringLiteral("&Zapisz"));
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&Zapisz"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);
@@ -91,11 +91,7 @@ TOrgany::TOrgany(shell::Program& program, QWidget* parent) : QDialog(parent), bo
     DBGrid1 = new QTableWidget(0, 2, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nazwa Organu Rejestrowego"), QStringLiteral("Nazwa Rejestru")});
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    shell::ui::setUpGrid(DBGrid1);
     installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     top->addWidget(DBGrid1, 1);
 
@@ -153,6 +149,7 @@ void TOrgany::showEvent(QShowEvent* event)
     selected_.reset();
     QDialog::showEvent(event);
     reload(currentRowId());
+    DBGrid1->setFocus();
 }
 
 void TOrgany::runEditor(int64_t rowId, const QString& bodyName, const QString& registerName)

@@ -78,6 +78,8 @@ TUrzedyEdit::TUrzedyEdit(QWidget* parent) : QDialog(parent)
     b->addRow(QStringLiteral("dla podatku doch."), incomeLine);
     ParLKVAT = upperEdit(this, QStringLiteral("ParLKVAT"), 2);
     Edit8 = upperEdit(this, QStringLiteral("Edit8"), 35);
+    shell::ui::fitDigits(Edit7, 35); // account numbers show whole
+    shell::ui::fitDigits(Edit8, 35);
     auto* vatLine = new QHBoxLayout;
     vatLine->addWidget(new QLabel(QStringLiteral("LK"), this));
     vatLine->addWidget(ParLKVAT);
@@ -87,7 +89,7 @@ TUrzedyEdit::TUrzedyEdit(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    ButOK = button(this, QStringLiteral("ButOK"), QStringLiteral("&Zapisz"));
+    ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&Zapisz"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);
@@ -172,6 +174,7 @@ TUrzedy::TUrzedy(shell::Program& program, QWidget* parent) : QDialog(parent), of
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(20);
+    Edit1->setMinimumWidth(160);
     bar->addWidget(Edit1);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"));
     ButDopisz = button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"));
@@ -187,11 +190,7 @@ TUrzedy::TUrzedy(shell::Program& program, QWidget* parent) : QDialog(parent), of
     DBGrid1 = new QTableWidget(0, 3, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Miejscowość"), QStringLiteral("Kod"), QStringLiteral("Nazwa")});
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    shell::ui::setUpGrid(DBGrid1);
     installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     top->addWidget(DBGrid1, 1);
 
@@ -228,6 +227,7 @@ TUrzedy::TUrzedy(shell::Program& program, QWidget* parent) : QDialog(parent), of
     UrzedyEdit = new TUrzedyEdit(this);
 
     connect(ButSzukaj, &QPushButton::clicked, this, &TUrzedy::ButSzukajClick);
+    shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButDopisz, &QPushButton::clicked, this, &TUrzedy::ButDopiszClick);
     connect(ButZmien, &QPushButton::clicked, this, &TUrzedy::ButZmienClick);
     connect(ButUsun, &QPushButton::clicked, this, &TUrzedy::ButUsunClick);
@@ -304,6 +304,7 @@ void TUrzedy::ButSzukajClick()
         messages().error(this, ErrorCaption, e.message());
     }
     reload(lp);
+    DBGrid1->setFocus();
 }
 
 void TUrzedy::showEvent(QShowEvent* event)

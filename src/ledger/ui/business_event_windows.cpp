@@ -198,10 +198,7 @@ TZdarzenia::TZdarzenia(shell::Program& program, QWidget* parent) : QDialog(paren
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("Kod/Konto"), QStringLiteral("Opis zdarzenia gospodarczego"), QStringLiteral("Do kol.")});
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
+    shell::ui::setUpGrid(DBGrid1);
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     installBrowserKeys(DBGrid1, [this] { InsertButtonClick(); }, [this] { ModyfikacjaButtonClick(); }, [this] { DeleteButtonClick(); });
     top->addWidget(DBGrid1, 1);
@@ -247,6 +244,7 @@ TZdarzenia::TZdarzenia(shell::Program& program, QWidget* parent) : QDialog(paren
     ZdarzeniaEdit = new TZdarzeniaEdit(this);
 
     connect(ButSzukaj, &QPushButton::clicked, this, &TZdarzenia::ButSzukajClick);
+    shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(InsertButton, &QPushButton::clicked, this, &TZdarzenia::InsertButtonClick);
     connect(ModyfikacjaButton, &QPushButton::clicked, this, &TZdarzenia::ModyfikacjaButtonClick);
     connect(DeleteButton, &QPushButton::clicked, this, &TZdarzenia::DeleteButtonClick);

@@ -4,12 +4,12 @@
 #include "ledger/ledger_refusal.h"
 #include "ledger/ui/ledger_pickers.h"
 #include "shell/program.h"
+#include "shell/ui/date_field.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,7 +40,7 @@ QComboBox* editableList(QWidget* parent, const QString& name, int maxLength)
 
 EntryEditor::EntryEditor(shell::Program& program, QWidget* parent) : QDialog(parent), program_(program)
 {
-    setStyleSheet(QStringLiteral("QLineEdit:focus, QSpinBox:focus, QDateEdit:focus, QComboBox:focus "
+    setStyleSheet(QStringLiteral("QLineEdit:focus, QSpinBox:focus, QComboBox:focus "
                                  "{ background: #ffffc0; }"));
 }
 
@@ -56,7 +56,7 @@ void EntryEditor::buildDayFields(int highestDay)
 void EntryEditor::buildDocumentFields()
 {
     Edit2 = shell::ui::upperEdit(this, QStringLiteral("Edit2"), 20);
-    DateEdit2 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit2"));
+    DateEdit2 = new shell::ui::DateField(this, QStringLiteral("DateEdit2"), shell::ui::DateField::Kind::Optional);
 }
 
 void EntryEditor::buildContractorFields()
@@ -79,6 +79,8 @@ void EntryEditor::buildEventFields()
 void EntryEditor::buildColumnList()
 {
     ComboBox2 = editableList(this, QStringLiteral("ComboBox2"), 2);
+    ComboBox2->setMinimumContentsLength(3); // a column number reads whole beside the arrow
+    ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 QGridLayout* EntryEditor::buildPaymentFields(AmountFieldMaker paidField, int markerCount)
@@ -86,10 +88,12 @@ QGridLayout* EntryEditor::buildPaymentFields(AmountFieldMaker paidField, int mar
     Edit5 = shell::ui::textEdit(this, QStringLiteral("Edit5"), 40);
     ComboBox1 = editableList(this, QStringLiteral("ComboBox1"), 10);
     ComboBox1->addItems(program_.lists().PaymentMethodList);
+    ComboBox1->setMinimumContentsLength(10); // the longest method reads whole beside the arrow
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     RxSpinEdit1 = new QSpinBox(this);
     RxSpinEdit1->setObjectName(QStringLiteral("RxSpinEdit1"));
     RxSpinEdit1->setRange(0, 999);
-    DateEdit3 = shell::ui::optionalDateEdit(this, QStringLiteral("DateEdit3"));
+    DateEdit3 = new shell::ui::DateField(this, QStringLiteral("DateEdit3"), shell::ui::DateField::Kind::Optional);
     RxCalcEdit1 = paidField(this, QStringLiteral("RxCalcEdit1"));
     SpeedButton1 = shell::ui::button(this, QStringLiteral("SpeedButton1"), QStringLiteral("<"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
@@ -98,7 +102,7 @@ QGridLayout* EntryEditor::buildPaymentFields(AmountFieldMaker paidField, int mar
 
     auto* payment = new QGridLayout;
     payment->addWidget(new QLabel(QStringLiteral("Uwagi"), this), 0, 0);
-    payment->addWidget(Edit5, 0, 1, 1, 5);
+    payment->addWidget(Edit5, 0, 1, 1, 6);
     payment->addWidget(new QLabel(QStringLiteral("Reszta płatna"), this), 1, 0);
     payment->addWidget(ComboBox1, 1, 1);
     payment->addWidget(new QLabel(QStringLiteral("w ciągu"), this), 1, 2);
@@ -112,7 +116,8 @@ QGridLayout* EntryEditor::buildPaymentFields(AmountFieldMaker paidField, int mar
     for (QLabel* m : markers)
         paid->addWidget(m);
     paid->addStretch(1);
-    payment->addLayout(paid, 2, 0, 1, 6);
+    payment->addLayout(paid, 2, 0, 1, 7);
+    payment->setColumnStretch(6, 1); // the fields keep their widths; what is left stays empty
     return payment;
 }
 
@@ -125,6 +130,11 @@ QHBoxLayout* EntryEditor::buildOkCancel()
     buttons->addWidget(ButOK);
     buttons->addWidget(ButAN);
     return buttons;
+}
+
+std::vector<QWidget*> EntryEditor::paymentTabStops() const
+{
+    return {Edit5, ComboBox1, RxSpinEdit1, DateEdit3, RxCalcEdit1, ButOK, ButAN};
 }
 
 QHBoxLayout* EntryEditor::withButton(QLineEdit* field, QToolButton* button)
@@ -145,8 +155,8 @@ void EntryEditor::wireSharedFields(const QString& eventContext)
         Recompute();
         keepPaid_ = false;
     });
-    connect(DateEdit2, &QDateEdit::dateChanged, this, &EntryEditor::Recompute);
-    connect(DateEdit3, &QDateEdit::dateChanged, this, &EntryEditor::Recompute);
+    connect(DateEdit2, &shell::ui::DateField::dateChanged, this, &EntryEditor::Recompute);
+    connect(DateEdit3, &shell::ui::DateField::dateChanged, this, &EntryEditor::Recompute);
     connect(RxSpinEdit1, &QSpinBox::valueChanged, this, [this] {
         daysChanged_ = true;
         Recompute();
@@ -174,14 +184,14 @@ QLineEdit* EntryEditor::columnAmountField(int column) const
     return findChild<QLineEdit*>(QStringLiteral("Kol") + QString::number(column), Qt::FindDirectChildrenOnly);
 }
 
-QDate EntryEditor::dateOf(const QDateEdit* field)
+QDate EntryEditor::dateOf(const shell::ui::DateField* field)
 {
-    return shell::ui::optionalDateIn(field);
+    return field->date();
 }
 
-void EntryEditor::setDate(QDateEdit* field, const QDate& date)
+void EntryEditor::setDate(shell::ui::DateField* field, const QDate& date)
 {
-    shell::ui::showOptionalDate(field, date);
+    field->setDate(date);
 }
 
 int EntryEditor::workingYear() const
@@ -251,7 +261,7 @@ void EntryEditor::RxSpinEdit2Exit()
 
 void EntryEditor::DateEdit2Exit()
 {
-    if (mode_ == Mode::Insert)
+    if (mode_ == Mode::Insert && DateEdit2->refusal().isEmpty())
         setDate(DateEdit3, dateOf(DateEdit2));
 }
 
@@ -394,6 +404,8 @@ bool EntryEditor::ComboBox2Exit()
 
 void EntryEditor::ButOKClick()
 {
+    if (!shell::ui::checkDateFields(this))
+        return;
     try {
         checkInput();
     } catch (const LedgerRefusal& refusal) {

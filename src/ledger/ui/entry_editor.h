@@ -19,7 +19,6 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -30,6 +29,9 @@ class QToolButton;
 
 namespace shell {
 class Program;
+namespace ui {
+class DateField;
+}
 }
 
 namespace ledger::ui {
@@ -55,7 +57,7 @@ public:
     QSpinBox* RxSpinEdit2 = nullptr;  // the day of the month
     QLabel* Label6 = nullptr;         // month name - working year
     QLineEdit* Edit2 = nullptr;       // "Nr dowodu"
-    QDateEdit* DateEdit2 = nullptr;   // the document date, from which the days to pay count
+    shell::ui::DateField* DateEdit2 = nullptr;   // the document date, from which the days to pay count
     QLineEdit* ComboEdit1 = nullptr;  // contractor NIP
     QToolButton* ComboEdit1Button = nullptr;
     QLineEdit* ComboEdit2 = nullptr;  // contractor symbol
@@ -69,7 +71,7 @@ public:
     QLineEdit* Edit5 = nullptr;       // "Uwagi"
     QComboBox* ComboBox1 = nullptr;   // payment method
     QSpinBox* RxSpinEdit1 = nullptr;  // days to pay
-    QDateEdit* DateEdit3 = nullptr;   // due date
+    shell::ui::DateField* DateEdit3 = nullptr;   // due date
     QLineEdit* RxCalcEdit1 = nullptr; // "Zapłacono"
     QPushButton* SpeedButton1 = nullptr; // copies the proposed paid amount into "Zapłacono"
     std::vector<QLabel*> markers;     // Shape1, Shape2 (, Shape3): "Zapłacono" differs from the proposal
@@ -107,6 +109,8 @@ protected:
     // and `markerCount` markers; returns their layout.
     QGridLayout* buildPaymentFields(AmountFieldMaker paidField, int markerCount);
     QHBoxLayout* buildOkCancel();                     // ButOK, ButAN; returns their layout
+    // The Tab stops after the editor's amounts: the remarks, the payment, OK and Anuluj.
+    std::vector<QWidget*> paymentTabStops() const;
     // The connections and catalogues of the shared fields; `eventContext` is the event catalogue's
     // caller context. Run once every field is built.
     void wireSharedFields(const QString& eventContext);
@@ -146,8 +150,8 @@ protected:
     // The amount field of a ledger column among the editor's own fields (named "Kol7", "Kol10",
     // ...); nullptr for a column the editor has no field for.
     QLineEdit* columnAmountField(int column) const;
-    static QDate dateOf(const QDateEdit* field);
-    static void setDate(QDateEdit* field, const QDate& date);
+    static QDate dateOf(const shell::ui::DateField* field);
+    static void setDate(shell::ui::DateField* field, const QDate& date);
     int workingYear() const;
     int lastDay() const;
     QDate placedDate() const; // working year, month, day

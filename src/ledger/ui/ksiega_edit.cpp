@@ -2,10 +2,10 @@
 
 #include "ledger/ledger_columns.h"
 #include "shell/dashboard.h"
+#include "shell/ui/date_field.h"
 #include "shell/ui/widgets.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,11 +20,6 @@ namespace ledger::ui {
 namespace {
 
 using shell::ui::button;
-
-QString amountText(Money value)
-{
-    return shell::dashboardAmount(value);
-}
 
 QString totalText(Money value)
 {
@@ -98,22 +93,32 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : EntryEditor
     BitBtn3 = button(this, QStringLiteral("BitBtn3"), QStringLiteral("&Rozchody"));
     BitBtn4 = button(this, QStringLiteral("BitBtn4"), QStringLiteral("P&usta"));
     int row = 0;
-    auto amountRow = [&](QWidget* lead, const QString& caption, QLineEdit* field, QLabel* total) {
+    for (QLabel* total : {SumaPrzyt, SumaZakt, SumaRozt}) {
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        total->setFrameShape(QFrame::StyledPanel);
+        total->setMinimumWidth(total->fontMetrics().horizontalAdvance(QStringLiteral("99 999 999,99 zł")) +
+                               2 * total->frameWidth() + 8);
+    }
+    auto amountRow = [&](QWidget* lead, const QString& caption, QLineEdit* field, const QString& totalCaption,
+                         QLabel* total) {
         if (lead)
             columns->addWidget(lead, row, 0);
         columns->addWidget(dottedLabel(this, caption), row, 1);
         columns->addWidget(field, row, 2);
-        if (total)
-            columns->addWidget(total, row, 3);
+        if (total) {
+            // The running total of the group, under its own caption, after the group's last column.
+            columns->addWidget(new QLabel(totalCaption, this), row, 3, Qt::AlignRight);
+            columns->addWidget(total, row, 4);
+        }
         ++row;
     };
-    amountRow(BitBtn1, QStringLiteral("7. Wartość sprzedanych towarów i usług"), Kol7, nullptr);
-    amountRow(nullptr, QStringLiteral("8. Pozostałe przychody"), Kol8, SumaPrzyt);
-    amountRow(BitBtn2, QStringLiteral("10. Zakupy towarów handlowych i materiałów"), Kol10, nullptr);
-    amountRow(nullptr, QStringLiteral("11. Koszty uboczne zakupu"), Kol11, SumaZakt);
-    amountRow(BitBtn3, QStringLiteral("12. Koszty reprezentacji i reklamy objęte limitem"), Kol12, nullptr);
-    amountRow(nullptr, QStringLiteral("13. Wynagrodzenia w gotówce i w naturze"), Kol13, nullptr);
-    amountRow(nullptr, QStringLiteral("14. Pozostałe wydatki"), Kol14, SumaRozt);
+    amountRow(BitBtn1, QStringLiteral("7. Wartość sprzedanych towarów i usług"), Kol7, {}, nullptr);
+    amountRow(nullptr, QStringLiteral("8. Pozostałe przychody"), Kol8, QStringLiteral("Razem przychody"), SumaPrzyt);
+    amountRow(BitBtn2, QStringLiteral("10. Zakupy towarów handlowych i materiałów"), Kol10, {}, nullptr);
+    amountRow(nullptr, QStringLiteral("11. Koszty uboczne zakupu"), Kol11, QStringLiteral("Razem zakupy"), SumaZakt);
+    amountRow(BitBtn3, QStringLiteral("12. Koszty reprezentacji i reklamy objęte limitem"), Kol12, {}, nullptr);
+    amountRow(nullptr, QStringLiteral("13. Wynagrodzenia w gotówce i w naturze"), Kol13, {}, nullptr);
+    amountRow(nullptr, QStringLiteral("14. Pozostałe wydatki"), Kol14, QStringLiteral("Razem wydatki"), SumaRozt);
     columns->addWidget(BitBtn4, row, 0);
     columns->addWidget(Kol16, row, 2);
     top->addLayout(columns);
@@ -126,8 +131,6 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : EntryEditor
 
     for (QLineEdit* e : {Kol7, Kol8, Kol10, Kol11, Kol12, Kol13, Kol14, Kol16})
         connect(e, &QLineEdit::textChanged, this, &TKsiegaEdit::Recompute);
-    for (QLineEdit* e : {Kol7, Kol8, Kol10, Kol11, Kol12, Kol13, Kol14, Kol16, RxCalcEdit1})
-        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(amountText(shell::ui::amountIn(e))); });
     connect(RxSpinEdit2, &QSpinBox::valueChanged, this, [this](int day) {
         if (day > lastDay()) {
             RxSpinEdit2->setValue(lastDay());
@@ -135,6 +138,15 @@ TKsiegaEdit::TKsiegaEdit(shell::Program& program, QWidget* parent) : EntryEditor
         }
         Recompute();
     });
+    // The column buttons answer their Alt+letter; Tab goes from field to field.
+    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4})
+        b->setFocusPolicy(Qt::NoFocus);
+    std::vector<QWidget*> stops{RxSpinEdit2, Edit2,      DateEdit2, ComboEdit1, ComboEdit2, Edit4, Edit1,
+                                ComboEdit3,  Edit16,     ComboBox2, Kol7,       Kol8,       Kol10, Kol11,
+                                Kol12,       Kol13,      Kol14,     Kol16};
+    for (QWidget* w : paymentTabStops())
+        stops.push_back(w);
+    shell::ui::chainTabs(stops);
     connect(BitBtn1, &QPushButton::clicked, Kol7, [this] { Kol7->setFocus(); });
     connect(BitBtn2, &QPushButton::clicked, Kol10, [this] { Kol10->setFocus(); });
     connect(BitBtn3, &QPushButton::clicked, Kol12, [this] { Kol12->setFocus(); });
@@ -163,7 +175,8 @@ Money TKsiegaEdit::paidAmount() const
 
 void TKsiegaEdit::setMoney(QLineEdit* field, Money value)
 {
-    field->setText(amountText(value));
+    // Parts of a grosz stored with an entry show whole, so that saving does not round them away.
+    shell::ui::showAmount(field, value);
 }
 
 void TKsiegaEdit::fillForInsert()

@@ -1,6 +1,7 @@
 #include "ledger/ui/ledger_grid_model.h"
 
 #include "shell/dashboard.h"
+#include "shell/typed_date.h"
 #include "store/cursor.h"
 #include "store/database.h"
 #include "store/store_error.h"
@@ -18,7 +19,7 @@ QString recordFieldText(const store::Record& record, const QString& field)
     if (value.metaType() == QMetaType::fromType<Money>())
         return ledgerAmountText(value.value<Money>());
     if (value.metaType() == QMetaType::fromType<QDate>())
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return shell::DateText(value.toDate());
     if (value.metaType() == QMetaType::fromType<bool>())
         return value.toBool() ? QStringLiteral("Tak") : QString();
     if (field.compare(QLatin1String("DoKol"), Qt::CaseInsensitive) == 0)

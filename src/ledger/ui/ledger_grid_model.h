@@ -21,7 +21,7 @@ namespace ledger::ui {
 // An amount as the ledger browser shows it: grouped thousands, two decimals and "zł"; blank for 0.
 QString ledgerAmountText(Money value);
 // A field of a record as the browsers' grids and detail pages show it: amounts as above, dates as
-// "2026-03-05", flags as "Tak" or blank, the ledger column `DoKol` blank for 0.
+// "05.03.2026", flags as "Tak" or blank, the ledger column `DoKol` blank for 0.
 QString recordFieldText(const store::Record& record, const QString& field);
 
 class LedgerGridModel : public QAbstractTableModel {

@@ -5,12 +5,12 @@
 #include "ledger/ui/ledger_pickers.h"
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
+#include "shell/ui/date_field.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,10 +60,7 @@ MonthBrowser::MonthBrowser(shell::Program& program, const Captions& captions,
         ComboBox2->addItem(choice.item);
     toolbar_->addWidget(ComboBox2);
 
-    DateEdit1 = new QDateEdit(this);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateEdit1->setCalendarPopup(true);
+    DateEdit1 = new shell::ui::DateField(this, QStringLiteral("DateEdit1"), shell::ui::DateField::Kind::Required);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(20);
@@ -102,14 +99,14 @@ MonthBrowser::MonthBrowser(shell::Program& program, const Captions& captions,
     DBGrid1 = new QTableView(gridPage);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(model_);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
+    shell::ui::setUpGrid(DBGrid1);
     // Every column at least as wide as its caption, so the headings read whole.
     QHeaderView* header = DBGrid1->horizontalHeader();
     for (int column = 0; column < model_->columnCount(); ++column)
         header->resizeSection(column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+    // A dozen rows at least, whatever the detail pages under it take.
+    DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height() +
+                              12 * DBGrid1->verticalHeader()->defaultSectionSize() + 2 * DBGrid1->frameWidth());
     gridLayout->addWidget(DBGrid1, 1);
     PageControl2 = new QTabWidget(gridPage);
     gridLayout->addWidget(PageControl2);
@@ -133,6 +130,8 @@ MonthBrowser::MonthBrowser(shell::Program& program, const Captions& captions,
     connect(ComboBox1, &QComboBox::activated, this, &MonthBrowser::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &MonthBrowser::ComboBox2Change);
     connect(ButSzuk, &QPushButton::clicked, this, &MonthBrowser::ButSzukClick);
+    for (QWidget* field : std::initializer_list<QWidget*>{DateEdit1, Edit1, ComboEdit1, ComboEdit2, ComboBox3})
+        shell::ui::onEnter(field, [this] { ButSzukClick(); });
     connect(InsertButton, &QPushButton::clicked, this, &MonthBrowser::InsertButtonClick);
     connect(ModyfikacjaButton, &QPushButton::clicked, this, &MonthBrowser::ModyfikacjaButtonClick);
     connect(DeleteButton, &QPushButton::clicked, this, &MonthBrowser::DeleteButtonClick);
@@ -212,16 +211,29 @@ LedgerSearchField MonthBrowser::searchField(int choice) const
 
 void MonthBrowser::fillSinglePage(const std::vector<std::pair<QString, QStringList>>& rows)
 {
-    auto* layout = new QGridLayout(SinglePage);
+    // A long record is shown in two columns side by side, so the page is no taller than the grid
+    // page and the window fits a screen 768 pixels high.
+    auto* page = new QHBoxLayout(SinglePage);
+    const size_t perColumn = rows.size() > 14 ? (rows.size() + 1) / 2 : rows.size();
+    QGridLayout* layout = nullptr;
     int row = 0;
-    for (const auto& [caption, fields] : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i % std::max<size_t>(perColumn, 1) == 0) {
+            if (layout)
+                layout->setRowStretch(row, 1);
+            layout = new QGridLayout;
+            page->addLayout(layout, 1);
+            row = 0;
+        }
+        const auto& [caption, fields] = rows[i];
         layout->addWidget(new QLabel(caption, SinglePage), row, 0);
         int column = 1;
         for (const QString& field : fields)
             layout->addWidget(addDetail(SinglePage, QStringLiteral("single:") + field), row, column++);
         ++row;
     }
-    layout->setRowStretch(row, 1);
+    if (layout)
+        layout->setRowStretch(row, 1);
 }
 
 void MonthBrowser::addOtherInformationPage(const std::vector<std::pair<QString, QString>>& leading)
@@ -357,6 +369,9 @@ void MonthBrowser::showCurrent()
     for (const auto& [key, label] : details_) {
         const QString field = key.section(QLatin1Char(':'), 1).section(QLatin1Char('#'), 0, 0);
         label->setText(record ? recordFieldText(*record, field) : QString());
+        // Amounts stand to the right, as in the grid.
+        const bool amount = record && record->value(field).metaType() == QMetaType::fromType<Money>();
+        label->setAlignment((amount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 }
 
@@ -396,7 +411,7 @@ void MonthBrowser::ComboBox2Change()
 
 void MonthBrowser::ButSzukClick()
 {
-    if (!view_)
+    if (!view_ || !shell::ui::checkDateFields(this))
         return;
     QVariant value;
     switch (searchField(view_->sortChoice())) {

@@ -19,7 +19,6 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -30,6 +29,9 @@ class QToolButton;
 
 namespace shell {
 class Program;
+namespace ui {
+class DateField;
+}
 }
 
 namespace ledger::ui {
@@ -43,7 +45,7 @@ public:
 
     QComboBox* ComboBox1;        // month list
     QComboBox* ComboBox2;        // sort choice
-    QDateEdit* DateEdit1;        // date search
+    shell::ui::DateField* DateEdit1; // date search
     QLineEdit* Edit1;            // text search
     QLineEdit* ComboEdit1;       // contractor search
     QToolButton* ComboEdit1Button;

@@ -125,11 +125,7 @@ TKatRej::TKatRej(shell::Program& program, QWidget* parent) : QDialog(parent), ca
     DBGrid1 = new QTableWidget(0, 2, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Symbol rejestru"), QStringLiteral("Opis rejestru")});
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    shell::ui::setUpGrid(DBGrid1);
     installBrowserKeys(DBGrid1, [this] { InsertButtonClick(); }, [this] { ModyfikacjaButtonClick(); },
                        [this] { DeleteButtonClick(); });
     top->addWidget(DBGrid1, 1);
@@ -160,6 +156,7 @@ TKatRej::TKatRej(shell::Program& program, QWidget* parent) : QDialog(parent), ca
     setSide(lastSide);
 
     connect(ButSzukaj, &QPushButton::clicked, this, &TKatRej::ButSzukajClick);
+    shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(InsertButton, &QPushButton::clicked, this, &TKatRej::InsertButtonClick);
     connect(ModyfikacjaButton, &QPushButton::clicked, this, &TKatRej::ModyfikacjaButtonClick);
     connect(DeleteButton, &QPushButton::clicked, this, &TKatRej::DeleteButtonClick);
@@ -219,6 +216,7 @@ void TKatRej::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // Opening stands on the record equal to the search text, if there is one.
     reload(normalizedRegisterSymbol(Edit1->text()));
+    DBGrid1->setFocus();
 }
 
 void TKatRej::ButSzukajClick()
@@ -231,6 +229,7 @@ void TKatRej::ButSzukajClick()
         messages().error(this, ErrorCaption, e.message());
     }
     reload(symbol);
+    DBGrid1->setFocus();
 }
 
 bool TKatRej::runEditor(const std::optional<QString>& oldSymbol, const RegisterSymbol& shown)

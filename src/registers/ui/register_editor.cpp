@@ -10,13 +10,13 @@
 #include "registers/ui/register_catalogue_windows.h"
 #include "shell/dashboard.h"
 #include "shell/program.h"
+#include "shell/ui/date_field.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,6 +81,7 @@ QLineEdit* RegisterEditor::amountField(QWidget* parent, const QString& name)
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     e->setAlignment(Qt::AlignRight);
+    shell::ui::fitDigits(e, shell::ui::AmountDigits);
     // At most two decimals: what is put into an amount field is in grosze.
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9 ]*([.,][0-9]{0,2})?")), e));
     connect(e, &QLineEdit::editingFinished, e, [e] {
@@ -158,6 +159,7 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, Regis
         const QString suffix = QString::fromLatin1(suffixes[row]);
         const size_t r = size_t(row);
         rowButtons[r] = shell::ui::button(this, QStringLiteral("RowButton") + suffix, buttonCaptions[row]);
+        rowButtons[r]->setFocusPolicy(Qt::NoFocus); // answers its Alt+letter; Tab goes from field to field
         nets[r] = amountField(this, QStringLiteral("N") + suffix);
         vats[r] = rowHasVat(row) ? amountField(this, QStringLiteral("V") + suffix) : nullptr;
         grosses[r] = totalLabel(this, QStringLiteral("B") + suffix + QStringLiteral("t"));
@@ -181,12 +183,19 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, Regis
     rows_->addWidget(SumaNett, VatRowCount + 1, 1);
     rows_->addWidget(SumaVATt, VatRowCount + 1, 2);
     rows_->addWidget(SumaBrutt, VatRowCount + 1, 3);
-    top->addLayout(rows_);
-
+    // The ledger columns stand beside the VAT rows, so the editor fits a screen 768 pixels high.
+    auto* amounts = new QHBoxLayout;
+    amounts->addLayout(rows_);
+    amounts->addSpacing(16);
     columns_ = new QGridLayout;
     KolNie = amountField(this, QStringLiteral("KolNie"));
     buildColumnList();
-    top->addLayout(columns_);
+    auto* columnsColumn = new QVBoxLayout;
+    columnsColumn->addLayout(columns_);
+    columnsColumn->addStretch(1);
+    amounts->addLayout(columnsColumn);
+    amounts->addStretch(1);
+    top->addLayout(amounts);
 
     top->addLayout(buildPaymentFields(amountField, sales ? 2 : 3));
     top->addLayout(buildOkCancel());
@@ -211,6 +220,27 @@ RegisterEditor::RegisterEditor(shell::Program& program, RegisterKind kind, Regis
                                     typed, this);
     };
     ComboEdit4->installEventFilter(this);
+}
+
+void RegisterEditor::orderTabs(const std::array<std::vector<QWidget*>, VatRowCount>& rowExtras,
+                               const std::vector<QWidget*>& columnFields)
+{
+    std::vector<QWidget*> stops{RxSpinEdit2, ComboEdit4, Edit2,   DateEdit2, ComboEdit1, ComboEdit2, Edit4,
+                                Edit1,       Firma,      Eksport, Korekta,   ComboEdit3, Edit16};
+    for (int row = 0; row < VatRowCount; ++row) {
+        stops.push_back(nets[size_t(row)]);
+        if (vats[size_t(row)])
+            stops.push_back(vats[size_t(row)]);
+        for (QWidget* w : rowExtras[size_t(row)])
+            stops.push_back(w);
+    }
+    stops.push_back(ComboBox2);
+    for (QWidget* w : columnFields)
+        stops.push_back(w);
+    stops.push_back(KolNie);
+    for (QWidget* w : paymentTabStops())
+        stops.push_back(w);
+    shell::ui::chainTabs(stops);
 }
 
 int RegisterEditor::dayValue() const

@@ -104,6 +104,11 @@ protected:
     int columnNumber() const;
     void setColumnText(int column);
 
+    // Sets the Tab order: the heading, each VAT row's net and VAT followed by the row's `rowExtras`,
+    // the column list, the register's `columnFields`, the part not booked and the payment.
+    void orderTabs(const std::array<std::vector<QWidget*>, VatRowCount>& rowExtras,
+                   const std::vector<QWidget*>& columnFields);
+
     bool recomputeAmounts(bool insertMode) override;
     void copyProposedPaid() override;
     void prepareShow() override;

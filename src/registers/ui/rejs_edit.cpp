@@ -41,6 +41,9 @@ TRejsEdit::TRejsEdit(shell::Program& program, QWidget* parent) : RegisterEditor(
     for (QLineEdit* e : {Kol7, Kol8})
         connect(e, &QLineEdit::textChanged, this, &TRejsEdit::Recompute);
     setColumnText(7);
+    for (QPushButton* b : {Kol7Button, Kol8Button, KolNieButton})
+        b->setFocusPolicy(Qt::NoFocus); // each answers its Alt+letter; Tab goes from field to field
+    orderTabs({}, {Kol7, Kol8});
 }
 
 void TRejsEdit::fillForInsert()

@@ -67,16 +67,24 @@ TRejzEdit::TRejzEdit(shell::Program& program, QWidget* parent) : RegisterEditor(
     for (int i = 0; i < 6; ++i, ++line) {
         QLineEdit* field = columnField(PurchaseColumnNumbers[i]);
         QPushButton* b = shell::ui::button(this, field->objectName() + QStringLiteral("Button"), captions[i]);
+        b->setFocusPolicy(Qt::NoFocus);
         c->addWidget(b, line, 0);
         c->addWidget(field, line, 1);
         connect(b, &QPushButton::clicked, field, [field] { field->setFocus(); });
         connect(field, &QLineEdit::textChanged, this, &TRejzEdit::Recompute);
     }
     QPushButton* notBooked = shell::ui::button(this, QStringLiteral("KolNieButton"), QStringLiteral("&Nie księg."));
+    notBooked->setFocusPolicy(Qt::NoFocus);
     c->addWidget(notBooked, line, 0);
     c->addWidget(KolNie, line, 1);
     connect(notBooked, &QPushButton::clicked, KolNie, [this] { KolNie->setFocus(); });
     setColumnText(14); // at program start; later the list stays as the user left it
+    std::array<std::vector<QWidget*>, VatRowCount> rowFlags;
+    for (size_t r = 0; r < size_t(VatRowCount); ++r)
+        for (QCheckBox* flagBox : {ST[r], OP[r], ZW[r]})
+            if (flagBox)
+                rowFlags[r].push_back(flagBox);
+    orderTabs(rowFlags, {Kol10, Kol11, Kol12, Kol13, Kol14, Kol16});
 }
 
 QLineEdit* TRejzEdit::columnField(int column) const

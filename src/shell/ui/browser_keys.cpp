@@ -36,7 +36,32 @@ private:
     std::function<void()> insert_, modify_, remove_;
 };
 
+class OnEnter : public QObject {
+public:
+    OnEnter(QWidget* field, std::function<void()> search) : QObject(field), search_(std::move(search)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        search_();
+        return true;
+    }
+
+private:
+    std::function<void()> search_;
+};
+
 } // namespace
+
+void onEnter(QWidget* field, std::function<void()> search)
+{
+    field->installEventFilter(new OnEnter(field, std::move(search)));
+}
 
 void installBrowserKeys(QWidget* target, std::function<void()> insert, std::function<void()> modify,
                         std::function<void()> remove)

@@ -5,6 +5,7 @@
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/upper_case_validator.h"
+#include "shell/ui/widgets.h"
 #include "store/store_error.h"
 
 #include <QEvent>
@@ -53,12 +54,9 @@ TFoFirma::TFoFirma(Program& program, QWidget* parent)
     ButUsun = button(QStringLiteral("Usunięcie firmy"), QStringLiteral("Usunięcie firmy"), this);
 
     DBGrid1 = new QTableView(this);
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setModel(model_);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    shell::ui::setUpGrid(DBGrid1);
     DBGrid1->setColumnWidth(0, 140);
     installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButModyfikujClick(); }, [this] { ButUsunClick(); });
 
@@ -101,7 +99,11 @@ TFoFirma::TFoFirma(Program& program, QWidget* parent)
     resize(720, 420);
 
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoFirma::ButSzukajClick);
-    connect(EditSzukaj, &QLineEdit::returnPressed, this, &TFoFirma::ButSzukajClick);
+    onEnter(EditSzukaj, [this] { ButSzukajClick(); });
+    onEnter(DBGrid1, [this] {
+        if (DBGrid1->currentIndex().isValid())
+            ButWybierzClick();
+    });
     connect(ButDopisz, &QPushButton::clicked, this, [this] { ButDopiszClick(); });
     connect(ButModyfikuj, &QPushButton::clicked, this, &TFoFirma::ButModyfikujClick);
     connect(ButUsun, &QPushButton::clicked, this, &TFoFirma::ButUsunClick);

@@ -101,7 +101,7 @@ void TFoParam::fillFromProgram()
     ParamRok->setText(p.ParamRok.trimmed());
     ParamWoj->setEditText(p.ParamWoj);
     ParamKwo->setText(amountWithSeparators(p.ParamKwo));
-    ParamVAT->setText(shortestDecimalText(p.ParamVAT));
+    ParamVAT->setText(amountWithSeparators(p.ParamVAT)); // an amount of złoty, grouped as ParamKwo
     ParamVAT1->setText(shortestDecimalText(p.ParamVAT1));
     ParamVAT2->setText(shortestDecimalText(p.ParamVAT2));
 }

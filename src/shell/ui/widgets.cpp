@@ -3,21 +3,20 @@
 #include "shell/amount_format.h"
 #include "shell/ui/upper_case_validator.h"
 
-#include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
+#include <QTableView>
 
 namespace shell::ui {
-
-namespace {
-
-const QDate NoDate(1899, 12, 31);
-
-} // namespace
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, const QString& hint)
 {
@@ -58,6 +57,9 @@ QLineEdit* amountEdit(QWidget* parent, const QString& name)
     e->setObjectName(name);
     e->setAlignment(Qt::AlignRight);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9 ]*([.,][0-9]{0,4})?")), e));
+    fitDigits(e, AmountDigits);
+    // What was typed reads as the program writes amounts once the field is left.
+    QObject::connect(e, &QLineEdit::editingFinished, e, [e] { showAmount(e, amountIn(e)); });
     return e;
 }
 
@@ -81,26 +83,51 @@ void showAmount(QLineEdit* field, Money value)
     field->setText(text);
 }
 
-QDateEdit* optionalDateEdit(QWidget* parent, const QString& name)
+void fitDigits(QLineEdit* field, int characters)
 {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setCalendarPopup(true);
-    d->setMinimumDate(NoDate);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(NoDate);
-    return d;
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    const QSize text(field->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) + 8,
+                     field->fontMetrics().height());
+    field->setMinimumWidth(field->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, field).width());
 }
 
-QDate optionalDateIn(const QDateEdit* field)
+void turnPagesWithKeys(QTabWidget* pages)
 {
-    return field->date() == NoDate ? QDate() : field->date();
+    QWidget* window = pages->window();
+    const auto turn = [pages](int step) {
+        const int count = pages->count();
+        if (count > 0)
+            pages->setCurrentIndex((pages->currentIndex() + step + count) % count);
+    };
+    for (const QKeySequence& forward : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        QObject::connect(new QShortcut(forward, window), &QShortcut::activated, pages, [turn] { turn(1); });
+    for (const QKeySequence& back : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        QObject::connect(new QShortcut(back, window), &QShortcut::activated, pages, [turn] { turn(-1); });
 }
 
-void showOptionalDate(QDateEdit* field, const QDate& date)
+void chainTabs(const std::vector<QWidget*>& stops)
 {
-    field->setDate(date.isValid() ? date : NoDate);
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+void setUpGrid(QTableView* grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    QHeaderView* rows = grid->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    QHeaderView* columns = grid->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
+    columns->setHighlightSections(false);
 }
 
 QToolButton* pickerButton(QWidget* parent, const QString& name)

@@ -3,13 +3,15 @@
 
 #include "store/money.h"
 
-#include <QDate>
 #include <QString>
 
-class QDateEdit;
+#include <vector>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
+class QTabWidget;
 class QToolButton;
 class QWidget;
 
@@ -27,7 +29,7 @@ QLineEdit* textEdit(QWidget* parent, const QString& name, int maxLength);
 QLineEdit* upperEdit(QWidget* parent, const QString& name, int maxLength);
 
 // A right-aligned amount field that takes digits grouped by blanks, a sign and up to four
-// decimals after "." or ",".
+// decimals after "." or ","; leaving it shows what was typed as `showAmount` does.
 QLineEdit* amountEdit(QWidget* parent, const QString& name);
 // The amount an amount field holds; zero when it is empty.
 Money amountIn(const QLineEdit* field);
@@ -35,13 +37,23 @@ Money amountIn(const QLineEdit* field);
 // that reading the field back gives the same amount.
 void showAmount(QLineEdit* field, Money value);
 
-// A date field with a calendar that may be left empty: it shows blank while it holds its lowest
-// date, which stands for "no date".
-QDateEdit* optionalDateEdit(QWidget* parent, const QString& name);
-// The date such a field holds; invalid while it is blank.
-QDate optionalDateIn(const QDateEdit* field);
-// Puts a date into such a field; an invalid date blanks it.
-void showOptionalDate(QDateEdit* field, const QDate& date);
+// Sets up a grid as every grid of the program is: whole rows chosen one at a time, nothing edited in
+// place, no row numbers, each row one line high, and columns the user may drag wider or narrower,
+// the last one taking the width that is left.
+void setUpGrid(QTableView* grid);
+
+// As many characters as the widest amount a field shows: "-99 999 999,99".
+inline constexpr int AmountDigits = 15;
+
+// Makes the field wide enough to show `characters` digits whole (an account number, an amount).
+void fitDigits(QLineEdit* field, int characters);
+
+// Makes Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+PgDown, Ctrl+PgUp) turn the pages anywhere in the
+// window, wherever the cursor stands, going round from the last page to the first.
+void turnPagesWithKeys(QTabWidget* pages);
+
+// Sets the Tab order of a window's fields: each stop after the one before it.
+void chainTabs(const std::vector<QWidget*>& stops);
 
 // The "..." button beside an edit field that opens a catalogue to choose from.
 QToolButton* pickerButton(QWidget* parent, const QString& name);

@@ -13,7 +13,7 @@
 #include "support/window_driving.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "shell/ui/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -13,7 +13,7 @@
 #include "support/window_driving.h"
 
 #include <QComboBox>
-#include <QDateEdit>
+#include "shell/ui/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +79,7 @@ TEST_F(KsiegaTest, OpensOnTheCurrentMonthWithTheGridColumnsAndBookingDayOrder)
     EXPECT_TRUE(browser->Edit1->isHidden());
     ASSERT_EQ(browser->model()->rowCount(), 2);
     EXPECT_EQ(cell(0, NumberColumn), QStringLiteral("A"));
-    EXPECT_EQ(cell(0, 0), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("05.03.2026"));
     EXPECT_EQ(cell(0, SalesColumn), QStringLiteral("20,00zł"));
     EXPECT_EQ(cell(0, 12), QString()); // zero shows blank
     EXPECT_EQ(browser->model()->headerData(24, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Źródło"));
@@ -112,7 +112,7 @@ TEST_F(KsiegaTest, InsertThroughTheEditorWritesTheEntryTheSumsAndTheEventStatist
                             });
     ASSERT_EQ(browser->model()->rowCount(), 2);
     EXPECT_EQ(browser->DBGrid1->currentIndex().row(), 1); // the grid stands on the new entry
-    EXPECT_EQ(cell(1, 0), QStringLiteral("2026-03-12"));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("12.03.2026"));
     EXPECT_EQ(cell(1, NumberColumn), QStringLiteral("FV 7/03"));
     EXPECT_EQ(cell(1, 7), QStringLiteral("Sprzedaż towarów"));
     EXPECT_EQ(cell(1, SalesColumn), QStringLiteral("250,50zł"));
@@ -292,7 +292,7 @@ TEST_F(KsiegaTest, GridReadsPageByPageAndSearchFindsAnEntryBeyondThePagesRead)
     browser->ButSzuk->click();
     const int row = browser->DBGrid1->currentIndex().row();
     EXPECT_EQ(cell(row, NumberColumn), QStringLiteral("D27-0"));
-    EXPECT_EQ(cell(row, 0), QStringLiteral("2026-03-27"));
+    EXPECT_EQ(cell(row, 0), QStringLiteral("27.03.2026"));
 
     while (browser->model()->canFetchMore({}))
         browser->model()->fetchMore({});

@@ -13,7 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "shell/ui/date_field.h"
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>

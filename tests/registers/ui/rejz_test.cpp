@@ -9,7 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "shell/ui/date_field.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>

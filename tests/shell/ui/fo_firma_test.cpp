@@ -308,6 +308,27 @@ TEST_F(CatalogueWindow, ADoubleClickChoosesTheRow)
     EXPECT_EQ(program.state().CompanySymbol, QStringLiteral("BETA"));
 }
 
+TEST_F(CatalogueWindow, DownAndEnterInTheGridChooseTheRowAndEnterInTheSearchFieldSearches)
+{
+    addCompany(QStringLiteral("ALFA"));
+    addCompany(QStringLiteral("BETA"));
+    addCompany(QStringLiteral("GAMMA"));
+    openWindow();
+    ASSERT_TRUE(window->DBGrid1->hasFocus());
+
+    window->EditSzukaj->setFocus();
+    typeText(window->EditSzukaj, QStringLiteral("GAM"));
+    pressKey(window->EditSzukaj, Qt::Key_Return);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(currentSymbol(), QStringLiteral("GAMMA"));
+
+    window->DBGrid1->setFocus();
+    pressKey(window->DBGrid1, Qt::Key_Up);
+    pressKey(window->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(program.state().CompanySymbol, QStringLiteral("BETA"));
+}
+
 // Adding points the company alias at the new folder; leaving without a choice points it back at
 // the open company's folder, which stays open. The button and Esc leave the same way.
 class LeavingWithoutChoosing : public CatalogueWindow, public ::testing::WithParamInterface<bool> {};
