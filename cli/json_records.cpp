@@ -1,6 +1,7 @@
 #include "json_records.h"
 
 #include "errors.h"
+#include "shell/typed_date.h"
 #include "store/store_error.h"
 
 #include <QSet>
@@ -200,6 +201,12 @@ QVariant jsonToField(const FieldDef& field, const QJsonValue& value)
     // An amount brought in is held to what may be typed, so the sums it goes into cannot overflow.
     if (field.type == FieldType::Money && !converted.isNull() && !converted.value<Money>().withinInputLimit())
         throw store::StoreError(Money::inputLimitMessage(field.name));
+    // A date is held to the range a date field of the windows takes.
+    if (field.type == FieldType::Date && !converted.isNull()) {
+        const QString refusal = shell::DateRangeRefusal(converted.toDate());
+        if (!refusal.isEmpty())
+            throw store::StoreError(QStringLiteral("%1: %2").arg(field.name, refusal));
+    }
     return converted;
 }
 

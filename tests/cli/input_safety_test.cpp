@@ -69,6 +69,16 @@ TEST_F(InputSafety, RegisterAmountsAreKeptToTheGroszHalvesAwayFromZero)
     EXPECT_EQ(str(entry, "SPRZED_WYR"), QStringLiteral("100.0050"));
 }
 
+TEST_F(InputSafety, DatesOutsideTheRangeOfTheDateFieldsAreRefusedNamingTheField)
+{
+    const CliRun far = run({QStringLiteral("ledger"), QStringLiteral("add")},
+                           QStringLiteral(R"({"DataKsieg": "2026-03-05", "DataDok": "2112-05-20", "SPRZED_WYR": "1"})"));
+    EXPECT_EQ(far.code, 1);
+    EXPECT_EQ(far.err, QStringLiteral("DataDok: Data 20.05.2112 leży poza zakresem od 01.01.1900 do 31.12.2099.\n"));
+    EXPECT_EQ(run({QStringLiteral("ledger"), QStringLiteral("list")}).json().array().size(), 0);
+    added("ledger", QStringLiteral(R"({"DataKsieg": "2026-03-05", "DataDok": "1900-01-01", "ZAPLAT_TER": "2099-12-31"})"));
+}
+
 TEST_F(InputSafety, ControlCharactersNeverReachATextField)
 {
     const QJsonObject entry = added("ledger", QStringLiteral(R"({"DataKsieg": "2026-03-05", "NUMER_DOK": "F\u0000/1",
