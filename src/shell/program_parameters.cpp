@@ -295,22 +295,20 @@ QString saveProgramParameters(const QString& path, const ProgramParameters& base
     const ParametersReading onDisk = readProgramParameters(path);
     // What the file holds now, where it reads (a line that does not read takes what this program
     // has), with what this program changed put over it.
-    ProgramParameters merged = onDisk.problem.isEmpty() && onDisk.fileFound ? onDisk.parameters : wanted;
-    if (onDisk.fileFound && onDisk.problem.isEmpty()) {
-        if (wanted.ParamHas != base.ParamHas)
-            merged.ParamHas = wanted.ParamHas;
-        if (wanted.ParamRok != base.ParamRok)
-            merged.ParamRok = wanted.ParamRok;
-        if (wanted.ParamWoj != base.ParamWoj)
-            merged.ParamWoj = wanted.ParamWoj;
-        if (wanted.ParamKwo != base.ParamKwo)
-            merged.ParamKwo = wanted.ParamKwo;
-        if (wanted.ParamVAT != base.ParamVAT)
-            merged.ParamVAT = wanted.ParamVAT;
-        if (wanted.ParamVAT1 != base.ParamVAT1)
-            merged.ParamVAT1 = wanted.ParamVAT1;
-        if (wanted.ParamVAT2 != base.ParamVAT2)
-            merged.ParamVAT2 = wanted.ParamVAT2;
+    const bool fileReads = onDisk.fileFound && onDisk.problem.isEmpty();
+    ProgramParameters merged = fileReads ? onDisk.parameters : wanted;
+    const auto takeChanged = [&](auto ProgramParameters::*field) {
+        if (wanted.*field != base.*field)
+            merged.*field = wanted.*field;
+    };
+    if (fileReads) {
+        takeChanged(&ProgramParameters::ParamHas);
+        takeChanged(&ProgramParameters::ParamRok);
+        takeChanged(&ProgramParameters::ParamWoj);
+        takeChanged(&ProgramParameters::ParamKwo);
+        takeChanged(&ProgramParameters::ParamVAT);
+        takeChanged(&ProgramParameters::ParamVAT1);
+        takeChanged(&ProgramParameters::ParamVAT2);
     }
     settlePassword(merged);
     const QString error = writeBytesIfChanged(path, fileBytes(merged));
