@@ -23,16 +23,8 @@ Program::Program(const QString& programFolder)
     // Each database is created or completed when it is first used, so a run that needs only the
     // company catalogue opens and checks only that.
     store_.setPreparation(store::Alias::RORODIROPUSTE, [this] { store::ensureTemplate(templateFolder_); });
-    const auto programDatabase = [this](store::Alias alias, store::Scope scope) {
-        store_.setPreparation(alias, [this, alias, scope] {
-            if (alias == store::Alias::BAZYARCH)
-                QDir().mkpath(archiveFolder_);
-            store::ensureDatabaseFile(store_.databasePath(alias), scope);
-        });
-    };
-    programDatabase(store::Alias::RORODIRO, store::Scope::Program);
-    programDatabase(store::Alias::BAZYTAB, store::Scope::Tab);
-    programDatabase(store::Alias::BAZYARCH, store::Scope::Archive);
+    for (store::Alias alias : {store::Alias::RORODIRO, store::Alias::BAZYTAB, store::Alias::BAZYARCH})
+        store_.setPreparation(alias, [this, alias] { store::ensureAliasDatabase(alias, store_.aliasPath(alias)); });
 
     const ParametersReading reading = readProgramParameters(parametersFilePath(programFolder_));
     setParameters(reading.parameters);
@@ -40,9 +32,7 @@ Program::Program(const QString& programFolder)
     parametersProblem_ = reading.problem;
     // The file is written at start only when it is missing, or when it holds a password in plain
     // text; a damaged file is kept as it is until the user saves the parameters.
-    const bool plainPassword = reading.parameters.passwordIsSet() && !reading.parameters.passwordIsHashed()
-                               && !reading.parameters.ParamHas.startsWith(QStringLiteral("sha256$"));
-    if (!reading.fileFound || (reading.problem.isEmpty() && plainPassword)) {
+    if (!reading.fileFound || (reading.problem.isEmpty() && reading.parameters.passwordInPlainText())) {
         const QString error = saveParameters();
         if (!error.isEmpty())
             parametersProblem_ = error;

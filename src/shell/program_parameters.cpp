@@ -103,7 +103,7 @@ void settlePassword(ProgramParameters& parameters)
 {
     if (!parameters.passwordIsSet())
         parameters.ParamHas.clear();
-    else if (!isSlowHash(parameters.ParamHas) && !isQuickHash(parameters.ParamHas))
+    else if (parameters.passwordInPlainText())
         parameters.setPassword(parameters.ParamHas);
 }
 
@@ -156,6 +156,11 @@ bool ProgramParameters::passwordIsSet() const
 bool ProgramParameters::passwordIsHashed() const
 {
     return isSlowHash(ParamHas);
+}
+
+bool ProgramParameters::passwordInPlainText() const
+{
+    return passwordIsSet() && !isSlowHash(ParamHas) && !isQuickHash(ParamHas);
 }
 
 bool ProgramParameters::passwordMatches(const QString& typed) const

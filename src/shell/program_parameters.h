@@ -35,6 +35,8 @@ struct ProgramParameters {
     void setPassword(const QString& typed);
     // Whether line 1 holds the slow hash this program writes (not plain text, not the older hash).
     bool passwordIsHashed() const;
+    // Whether line 1 holds a password as plain text (a file of an older program).
+    bool passwordInPlainText() const;
 
     bool operator==(const ProgramParameters&) const = default;
 };

@@ -33,17 +33,21 @@ QStringList templateFiles(const QString& templateFolder)
 
 } // namespace
 
-void ensureDatabaseFile(const QString& path, Scope scope)
+void ensureAliasDatabase(Alias alias, const QString& folder)
 {
-    ensureDatabase(path, scope);
+    const Scope scope = alias == Alias::RORODIRO ? Scope::Program
+                        : alias == Alias::BAZYTAB ? Scope::Tab
+                        : alias == Alias::BAZYARCH ? Scope::Archive
+                                                   : Scope::Company;
+    QDir().mkpath(folder);
+    ensureDatabase(QDir(folder).filePath(databaseFileName(alias)), scope);
 }
 
 void ensureProgramDatabases(const QString& programFolder, const QString& archiveFolder)
 {
-    QDir().mkpath(archiveFolder);
-    ensureDatabase(QDir(programFolder).filePath(databaseFileName(Alias::RORODIRO)), Scope::Program);
-    ensureDatabase(QDir(programFolder).filePath(databaseFileName(Alias::BAZYTAB)), Scope::Tab);
-    ensureDatabase(QDir(archiveFolder).filePath(databaseFileName(Alias::BAZYARCH)), Scope::Archive);
+    ensureAliasDatabase(Alias::RORODIRO, programFolder);
+    ensureAliasDatabase(Alias::BAZYTAB, programFolder);
+    ensureAliasDatabase(Alias::BAZYARCH, archiveFolder);
 }
 
 void ensureTemplate(const QString& templateFolder)
@@ -51,12 +55,12 @@ void ensureTemplate(const QString& templateFolder)
     if (!QDir().mkpath(templateFolder))
         throw StoreError(QStringLiteral("Nie można założyć folderu wzorcowego %1.").arg(templateFolder));
     const QString path = QDir(templateFolder).filePath(databaseFileName(Alias::RORODIROPUSTE));
-    bool current = false;
-    if (QFile::exists(path))
-        current = Database::open(path, Database::Mode::OpenExisting)->storedSchemaVersion() >= schemaVersion();
-    if (current) {
-        ensureDatabase(path, Scope::Company);
-        return;
+    if (QFile::exists(path)) {
+        const std::shared_ptr<Database> current = Database::open(path, Database::Mode::OpenExisting);
+        if (current->storedSchemaVersion() >= schemaVersion()) {
+            current->ensureSchema(Scope::Company); // writes nothing when it is complete
+            return;
+        }
     }
     // Built aside under a name of this process's own and moved into place in one step, so the
     // template is never seen half made, also by another program starting at the same moment.

@@ -2,15 +2,15 @@
 // The databases of the program folder, the template folder "puste" with an empty company
 // database, and company folders filled and completed from the template.
 
-#include "store/schema.h"
+#include "store/table_store.h"
 
 #include <QString>
 
 namespace store {
 
-// Creates or completes one database file of the given scope (nothing is written when it is
-// complete).
-void ensureDatabaseFile(const QString& path, Scope scope);
+// Creates or completes the database of a program-wide alias in its folder (both created when
+// missing; nothing is written when the database is complete).
+void ensureAliasDatabase(Alias alias, const QString& folder);
 
 // Creates or completes the program-wide databases: the catalogues in ProgramFolder, table `tab`
 // in its own file there, and the backup table in ArchiveFolder (created when missing).
