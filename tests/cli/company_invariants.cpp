@@ -211,6 +211,19 @@ QStringList companyInvariantFaults(const QString& programFolder, const QString& 
         }
     }
 
+    // The VAT monthly data: one record for each month, each period one the dialog can choose.
+    auto vatData = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("daneVAT"));
+    QStringList vatMonths;
+    for (vatData->first(); !vatData->eof(); vatData->next()) {
+        const store::Record& data = vatData->record();
+        vatMonths << QString::number(data.integer(QStringLiteral("MC")));
+        const QString period = data.text(QStringLiteral("Okres")).trimmed();
+        if (!QStringList{QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(period))
+            faults << QStringLiteral("VAT data of month %1 with period %2").arg(vatMonths.last(), period);
+    }
+    if (vatMonths.join(QLatin1Char(',')) != QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"))
+        faults << QStringLiteral("VAT data months %1").arg(vatMonths.join(QLatin1Char(',')));
+
     // The file itself.
     const std::shared_ptr<store::Database> db = program.tables().database(store::Alias::RORODIROFIRMA);
     sqlite3_stmt* check = nullptr;

@@ -1,0 +1,51 @@
+#include "print_output.h"
+
+#include "errors.h"
+#include "report/painting.h"
+#include "report/text_form.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+namespace cli {
+
+PrintTarget takePrintTarget(CommandContext& context)
+{
+    PrintTarget target;
+    target.pdf = context.args.takeOption(QStringLiteral("--pdf"));
+    target.text = context.args.takeFlag(QStringLiteral("--text"));
+    if (target.pdf.has_value() == target.text)
+        throw UsageError(QStringLiteral("Podaj jedno z dwóch: --pdf PLIK albo --text."));
+    if (target.pdf && target.pdf->isEmpty())
+        throw UsageError(QStringLiteral("--pdf wymaga nazwy pliku."));
+    return target;
+}
+
+int writeDocument(CommandContext& context, const PrintTarget& target, const report::Document& document)
+{
+    if (target.text) {
+        context.out << report::textForm(document);
+        return ExitSuccess;
+    }
+    const QString path = QDir(context.options.callerDirectory).absoluteFilePath(*target.pdf);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw Refusal(QStringLiteral("Zapis do pliku PDF nie jest możliwy w tym uruchomieniu programu."));
+    if (!report::writePdf(document, path))
+        throw Refusal(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
+    return ExitSuccess;
+}
+
+int takeMonth(CommandContext& context, int lowest)
+{
+    const std::optional<QString> text = context.args.takeOption(QStringLiteral("--month"));
+    const QString range = QStringLiteral("%1..12").arg(lowest);
+    if (!text)
+        throw UsageError(QStringLiteral("Podaj miesiąc: --month %1.").arg(range));
+    bool ok = false;
+    const int month = text->toInt(&ok);
+    if (!ok || month < lowest || month > 12)
+        throw UsageError(QStringLiteral("--month przyjmuje miesiąc %1, podano %2.").arg(range, *text));
+    return month;
+}
+
+} // namespace cli
