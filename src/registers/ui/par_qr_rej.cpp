@@ -96,12 +96,12 @@ TParQRRej::TParQRRej(shell::Program& program, bool sales, QWidget* parent)
 
 void TParQRRej::present(int monthIndex)
 {
-    // The month list is filled anew each time the dialog is asked for.
-    const int keep = ComboBox1->currentIndex();
-    ComboBox1->clear();
-    ComboBox1->addItems(program_.lists().MonthNameList);
-    ComboBox1->setCurrentIndex(monthIndex >= 0 && monthIndex < ComboBox1->count() ? monthIndex : std::max(keep, 0));
+    // A dialog already open is only brought to the front and keeps its month; one being shown
+    // has its month list filled anew and set to the caller's month.
     if (!isVisible()) {
+        ComboBox1->clear();
+        ComboBox1->addItems(program_.lists().MonthNameList);
+        ComboBox1->setCurrentIndex(monthIndex >= 0 && monthIndex < ComboBox1->count() ? monthIndex : 0);
         adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());

@@ -48,7 +48,8 @@ public:
 
 protected:
     TParQRRej(shell::Program& program, bool sales, QWidget* parent);
-    // Shows the dialog on the month (0 = January), its list refilled, and brings it to the front.
+    // Shows the dialog on the month (0 = January), its list refilled; a dialog already open keeps
+    // its month and is brought to the front.
     void present(int monthIndex);
     virtual report::Document layoutChosen(const RegisterPrintChoice& choice) = 0;
 
@@ -62,7 +63,8 @@ private:
 class TParQRRejs final : public TParQRRej {
     Q_OBJECT
 public:
-    // Shows the one sales dialog, made when there is none, on `monthIndex` (0 = January).
+    // Shows the one sales dialog, made when there is none, on `monthIndex` (0 = January); one
+    // already open keeps its month.
     static TParQRRejs* open(shell::Program& program, int monthIndex, QWidget* parent);
     static TParQRRejs* current();
     static void closeCurrent();
@@ -83,8 +85,9 @@ enum class PurchaseLayout { ByRates, Vat7 };
 class TParQRRejz final : public TParQRRej {
     Q_OBJECT
 public:
-    // Shows the one purchase dialog on `monthIndex`; the layout is set when given, otherwise the
-    // dialog keeps its choice (a new one starts on the VAT-7 layout).
+    // Shows the one purchase dialog on `monthIndex` (one already open keeps its month); the layout
+    // is set when given, otherwise the dialog keeps its choice (a new one starts on the VAT-7
+    // layout).
     static TParQRRejz* open(shell::Program& program, int monthIndex, std::optional<PurchaseLayout> layout,
                             QWidget* parent);
     static TParQRRejz* current();

@@ -287,8 +287,12 @@ TEST_F(VatWindows, RegisterPrintoutsFromTheBrowsersAndTheMainWindow)
     EXPECT_EQ(purchases->chosenLayout(), PurchaseLayout::Vat7);
     window.PurchaseRatesPrintoutItem->trigger();
     EXPECT_EQ(purchases->chosenLayout(), PurchaseLayout::ByRates);
+    // A dialog already open keeps its month; shown anew it takes the caller's.
     window.SpeedItem3->trigger();
     window.Rejz->ComboBox1->setCurrentIndex(11); // "Listopad"
+    window.Rejz->WydrukiButton->click();
+    EXPECT_EQ(purchases->ComboBox1->currentText(), QStringLiteral("Marzec"));
+    purchases->hide();
     window.Rejz->WydrukiButton->click();
     EXPECT_EQ(purchases->ComboBox1->currentText(), QStringLiteral("Listopad"));
     EXPECT_EQ(purchases->chosenLayout(), PurchaseLayout::ByRates);
@@ -300,9 +304,10 @@ TEST_F(VatWindows, RegisterPrintoutsFromTheBrowsersAndTheMainWindow)
     const QString vat7 = previewed([&] { purchases->ButPokaz->click(); });
     EXPECT_TRUE(vat7.contains(QStringLiteral("Środki trwałe -->")));
 
+    window.ComboBox1->setCurrentIndex(8);
     window.SalesPrintoutItem->trigger();
     EXPECT_EQ(TParQRRejs::current(), sales);
-    EXPECT_EQ(sales->ComboBox1->currentText(), QStringLiteral("Marzec"));
+    EXPECT_EQ(sales->ComboBox1->currentText(), QStringLiteral("Marzec")) << "kept while open";
     purchases->ButAnuluj->click();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TParQRRejz::current(), nullptr);
