@@ -65,6 +65,10 @@ CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
 CommandTable registerCommands();
 CommandTable printCommands();
+CommandTable incomeTaxCommands();
+CommandTable pit5Commands();
+CommandTable vehicleCatalogueCommands();
+CommandTable vehicleRecordCommands();
 CommandTable vatCommands();
 CommandTable registerPrintCommands();
 

@@ -22,7 +22,4 @@ PrintTarget takePrintTarget(CommandContext& context);
 // file (refused when the file cannot be written).
 int writeDocument(CommandContext& context, const PrintTarget& target, const report::Document& document);
 
-// --month M, a month from `lowest` (1, or 0 for the whole year) to 12; a usage error otherwise.
-int takeMonth(CommandContext& context, int lowest = 1);
-
 } // namespace cli

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "errors.h"
+#include "month_option.h"
 #include "print_output.h"
 #include "registers/register_printouts.h"
 #include "shell/program.h"

@@ -6,9 +6,11 @@
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
+#include "month_option.h"
 #include "print_output.h"
 #include "shell/amount_format.h"
 #include "shell/program.h"
+#include "transfers/transfer_form_printout.h"
 #include "vat/vat7_declaration.h"
 #include "vat/vat7_settlement.h"
 #include "vat/vat_month_data.h"
@@ -74,6 +76,22 @@ int printVat7(CommandContext& context)
     return writeDocument(context, target, vat::layoutVat7Declaration(figures, pageText->toInt()));
 }
 
+// "Przelew podatku": the payment form of the month's VAT, paid by the company, in cash unless
+// --kind transfer is given.
+int printVat7Payment(CommandContext& context)
+{
+    const int month = takeMonth(context);
+    const QString kind = context.args.takeOption(QStringLiteral("--kind")).value_or(QStringLiteral("cash"));
+    const PrintTarget target = takePrintTarget(context);
+    context.args.expectEnd();
+    if (kind != QLatin1String("cash") && kind != QLatin1String("transfer"))
+        throw UsageError(QStringLiteral("--kind przyjmuje cash albo transfer, podano %1.").arg(kind));
+    transfers::TransferRecords records;
+    vat::prepareVat7Transfer(records, vat::ComputeVat7(context.program, month));
+    records.CurrentTransfer->Kind = kind == QLatin1String("cash") ? transfers::CashPaymentKind : transfers::TransferOrderKind;
+    return writeDocument(context, target, transfers::layoutTransferForm(*records.CurrentTransfer));
+}
+
 } // namespace
 
 CommandTable vatCommands()
@@ -100,6 +118,11 @@ CommandTable vatCommands()
                 .summary = QStringLiteral("strona deklaracji VAT-7 (6) za miesiąc do pliku PDF albo jako tekst"),
                 .needsCompany = true,
                 .run = printVat7},
+        Command{.words = {QStringLiteral("print"), QStringLiteral("vat7-payment")},
+                .arguments = QStringLiteral("--month M [--kind cash|transfer] (--pdf PLIK | --text)"),
+                .summary = QStringLiteral("przelew / dowód wpłaty podatku VAT za miesiąc (poz.63), wpłaca firma"),
+                .needsCompany = true,
+                .run = printVat7Payment},
     };
 }
 

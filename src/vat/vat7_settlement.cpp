@@ -4,13 +4,12 @@
 #include "ledger/ledger_operations.h"
 #include "ledger/ledger_refusal.h"
 #include "registers/register_document.h"
-#include "shell/amount_format.h"
-#include "shell/amount_in_words.h"
 #include "shell/company_data.h"
 #include "shell/program.h"
 #include "shell/typed_date.h"
 #include "store/schema.h"
 #include "store/store_error.h"
+#include "transfers/transfer_record.h"
 #include "vat/vat_month_data.h"
 
 #include <stdexcept>
@@ -121,15 +120,9 @@ void fillHeader(shell::Program& program, const store::Record& company, Vat7Figur
 
     const std::optional<store::Record> office =
         catalogues::TaxOffices(program).findByPostalCode(company.text(QStringLiteral("USkodProw")));
-    store::Record officeRecord = office.value_or(store::Record());
     if (office) {
-        catalogues::computeTaxOfficeFields(officeRecord);
-        h.taxOffice = joined({trimmedField(officeRecord, "URZAD"),
-                              joined({trimmedField(officeRecord, "ULICA"), trimmedField(officeRecord, "NR_DOMU")},
-                                     QStringLiteral(" ")),
-                              joined({postalCode(officeRecord, "KOD_POCZT"), trimmedField(officeRecord, "MIEJSC_US")},
-                                     QStringLiteral(" "))},
-                             QStringLiteral(", "));
+        h.taxOffice = transfers::taxOfficeText(*office);
+        transfers::fillPayeeFromTaxOffice(f.transfer, *office, transfers::TaxAccount::Vat);
     }
 
     h.taxpayerKind = company.boolean(QStringLiteral("Spolka")) ? 1 : 2;
@@ -168,20 +161,13 @@ void fillHeader(shell::Program& program, const store::Record& company, Vat7Figur
         }
     }
 
-    Vat7Transfer& t = f.transfer;
-    if (office) {
-        t.Payee = QStringLiteral("Urząd Skarbowy ") + h.taxOffice;
-        t.PayeeCheck = officeRecord.text(QStringLiteral("BankLKVAT"));
-        t.PayeeBank = officeRecord.text(QStringLiteral("NrBank")).left(8);
-        t.PayeeAccount = trimmedField(officeRecord, "KONTOVAT");
-    }
+    // The company pays, named at the taxpayer's address.
     const QString house = joined({h.house, h.flat}, QStringLiteral("/"));
-    t.Payer = joined({trimmedField(company, "Nazwa"), joined({h.street, house}, QStringLiteral(" ")),
-                      joined({h.postalCode, h.town}, QStringLiteral(" "))},
-                     QStringLiteral(", "));
-    const QString checkDigits = trimmedField(company, "LK");
-    t.PayerAccount = (checkDigits.isEmpty() ? QString() : checkDigits + QLatin1Char('-'))
-                     + company.text(QStringLiteral("NrBank")) + QLatin1Char('-') + company.text(QStringLiteral("NrKonta"));
+    f.transfer.Payer = joined({trimmedField(company, "Nazwa"), joined({h.street, house}, QStringLiteral(" ")),
+                               joined({h.postalCode, h.town}, QStringLiteral(" "))},
+                              QStringLiteral(", "));
+    f.transfer.PayerAccount = transfers::joinedAccount(trimmedField(company, "LK"), company.text(QStringLiteral("NrBank")),
+                                                       company.text(QStringLiteral("NrKonta")));
 }
 
 } // namespace
@@ -355,18 +341,22 @@ Vat7Figures ComputeVat7(shell::Program& program, int month)
     return f;
 }
 
-Vat7Payment vat7Payment(const Vat7Figures& figures)
+transfers::TPrzelew vat7Transfer(const Vat7Figures& figures)
 {
     const Money amount = figures.boxes[63];
     if (amount < Money())
         throw store::StoreError(NothingToPayMessage);
-    Vat7Payment payment;
-    payment.amount = amount;
-    payment.AmountText = shell::groupedAmount(amount) + QStringLiteral(" zł");
-    payment.AmountWords = shell::AmountInWords(true, amount);
-    payment.Title = QStringLiteral("Podatek VAT za m-c ") + figures.header.month + QLatin1Char('.') + figures.header.year
-                    + QStringLiteral("; NIP podatnika: ") + figures.header.NIP;
-    return payment;
+    transfers::TPrzelew transfer = figures.transfer;
+    transfers::setTaxAmount(transfer, amount, true);
+    transfer.Title = QStringLiteral("Podatek VAT za m-c ") + figures.header.month + QLatin1Char('.') + figures.header.year
+                     + QStringLiteral("; NIP podatnika: ") + figures.header.NIP;
+    return transfer;
+}
+
+void prepareVat7Transfer(transfers::TransferRecords& records, const Vat7Figures& figures)
+{
+    records.CompanyTransfer = vat7Transfer(figures);
+    records.CurrentTransfer = &records.CompanyTransfer;
 }
 
 } // namespace vat

@@ -7,6 +7,7 @@
 
 #include "store/money.h"
 #include "store/record.h"
+#include "transfers/transfer_records.h"
 
 #include <QString>
 
@@ -71,16 +72,6 @@ struct Vat7Header {
     QString voivodeship, district, commune, street, house, flat, town, postalCode, postOffice;
 };
 
-// The payee and payer of the tax transfer, as the settlement works them out.
-struct Vat7Transfer {
-    QString Payee;        // "Urząd Skarbowy " + the tax office
-    QString PayeeCheck;   // the check digits of the office's VAT account
-    QString PayeeBank;    // the office's bank number
-    QString PayeeAccount; // the office's VAT account
-    QString Payer;        // the company's name and address
-    QString PayerAccount; // the company's account: check digits, bank number, account
-};
-
 struct Vat7Figures {
     int month = 0;
     Vat7Header header;
@@ -89,7 +80,9 @@ struct Vat7Figures {
     int rateBWhole = 0;
     Vat7Boxes boxes;
     QString message;           // NoSalesMessage, NoProportionMessage or empty
-    Vat7Transfer transfer;
+    // The payee (the tax office's VAT account) and the payer (the company's name at the
+    // taxpayer's address, the company's account) of the tax transfer; no amount yet.
+    transfers::TPrzelew transfer;
 };
 
 // The sums of the month's documents, before they are cut: sales into 19 … 35, purchases into
@@ -119,16 +112,16 @@ QString settleBoxes(Vat7Boxes& boxes, const Vat7MonthTerms& terms);
 // working year is blank.
 Vat7Figures ComputeVat7(shell::Program& program, int month);
 
-// The tax transfer prepared from a settlement: box 63 as the amount.
-struct Vat7Payment {
-    Money amount;
-    QString AmountText;  // "# ### ##0.00 zł"
-    QString AmountWords; // the amount in words, grosze in words
-    QString Title;       // "Podatek VAT za m-c " + month + "." + year + "; NIP podatnika: " + NIP
-};
 inline const QString NothingToPayMessage =
     QStringLiteral("Za ten miesiąc nie ma podatku VAT do wpłaty (poz.63 jest mniejsza od zera).");
-// Refuses (store::StoreError, NothingToPayMessage) a negative box 63: there is nothing to transfer.
-Vat7Payment vat7Payment(const Vat7Figures& figures);
+
+// The tax transfer of a settlement: its payee and payer, box 63 as the amount ("# ### ##0.00 zł")
+// with its words (grosze in words) and the title "Podatek VAT za m-c " + month + "." + year +
+// "; NIP podatnika: " + NIP. Refuses (store::StoreError, NothingToPayMessage) a negative box 63.
+transfers::TPrzelew vat7Transfer(const Vat7Figures& figures);
+
+// "Przelew podatku": the company's transfer record becomes the tax transfer and the current one.
+// The owner's record is left alone (it belongs to the income tax).
+void prepareVat7Transfer(transfers::TransferRecords& records, const Vat7Figures& figures);
 
 } // namespace vat

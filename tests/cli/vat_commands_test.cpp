@@ -109,6 +109,11 @@ TEST_F(CliVat, PrintsTheDeclarationAndTheRegisters)
     const QString page2 = text({"print", "vat7", "--month", "3", "--page", "2", "--text"});
     EXPECT_TRUE(page2.contains(QStringLiteral("***) POUCZENIE:")));
 
+    const QString payment = text({"print", "vat7-payment", "--month", "3", "--text"});
+    // Box 63: 222 of output tax less 22 of this month's purchase.
+    EXPECT_TRUE(payment.contains(QStringLiteral("\nPodatek VAT za m-c 3.2026; NIP podatnika:\n"))) << payment.toStdString();
+    EXPECT_TRUE(payment.contains(QStringLiteral("\n200,00 zł\ndwieście złotych zero groszy\n"))) << payment.toStdString();
+
     const QString sales = text({"print", "sales", "--month", "3", "--symbol", "f", "--text"});
     EXPECT_TRUE(sales.contains(QStringLiteral("Rejestr Sprzedaży VAT za okres | Marzec.2026")));
     EXPECT_TRUE(sales.contains(QStringLiteral(" | FV/1 | ")));
@@ -125,6 +130,7 @@ TEST_F(CliVat, PrintsTheDeclarationAndTheRegisters)
     const QStringList usage[] = {
         {"print", "vat7", "--month", "3", "--page", "3", "--text"},
         {"print", "vat7", "--month", "3", "--page", "1"},
+        {"print", "vat7-payment", "--month", "3", "--kind", "czek", "--text"},
         {"print", "sales", "--month", "0", "--text"},
         {"print", "purchases", "--month", "0", "--layout", "stawki", "--text"},
         {"print", "purchases", "--month", "3", "--text"},

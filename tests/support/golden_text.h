@@ -1,7 +1,7 @@
 #pragma once
-// A laid-out printout compared, as its text form, with a file kept beside the test (in the
-// test's folder golden/). KSIEGA_UPDATE_GOLDEN=1 writes the file anew instead (read the difference
-// before committing it); KSIEGA_SCREENSHOTS=folder also writes the pages there as a PDF file.
+// Comparing a printout's text form with a file kept beside the test (golden/). With
+// KSIEGA_UPDATE_GOLDEN=1 the file is written anew instead; with KSIEGA_SCREENSHOTS naming a folder
+// the document is also written there as a PDF file to look at.
 
 #include "report/page_model.h"
 #include "report/painting.h"
@@ -14,36 +14,27 @@
 
 #include <gtest/gtest.h>
 
-// The folder of a test's source file. __FILE__ is relative to the folder the test was compiled in,
-// which is the test program's own folder; the current folder may have moved (opening a company
-// makes its program folder the current one).
-inline QDir testSourceFolder(const char* testFile)
-{
-    const QString file = QString::fromUtf8(testFile);
-    if (QFileInfo(file).isAbsolute())
-        return QFileInfo(file).dir();
-    const QDir programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).dir();
-    return QFileInfo(programFolder.filePath(file)).dir();
-}
+// The directory the tests were started in, taken before any test changes it: __FILE__ is relative
+// to it.
+inline const QString testsStartDirectory = QDir::currentPath();
 
-// `testFile` is the test's __FILE__; `name` the file's name in golden/ ("sales.txt").
-inline void expectGoldenText(const char* testFile, const char* name, const report::Document& document)
+// `testFile` is the test's __FILE__; the golden file lies in golden/ beside it.
+inline void expectGoldenText(const char* testFile, const QString& name, const report::Document& document)
 {
     const QString text = report::textForm(document);
-    const QDir folder = testSourceFolder(testFile);
     const QString pictures = qEnvironmentVariable("KSIEGA_SCREENSHOTS");
     if (!pictures.isEmpty()) {
         ensureGuiApplication();
-        report::writePdf(document, QDir(pictures).filePath(QString::fromLatin1(name).replace(QStringLiteral(".txt"),
-                                                                                             QStringLiteral(".pdf"))));
+        report::writePdf(document, QDir(pictures).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".pdf")));
     }
-    QFile golden(folder.filePath(QStringLiteral("golden/") + QString::fromLatin1(name)));
+    const QDir beside = QFileInfo(QDir(testsStartDirectory).filePath(QString::fromUtf8(testFile))).dir();
+    QFile golden(beside.filePath(QStringLiteral("golden/") + name));
     if (qEnvironmentVariableIntValue("KSIEGA_UPDATE_GOLDEN") == 1) {
-        folder.mkpath(QStringLiteral("golden"));
-        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate)) << golden.fileName().toStdString();
+        beside.mkpath(QStringLiteral("golden"));
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
         golden.write(text.toUtf8());
         return;
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(golden.readAll())) << name;
+    EXPECT_EQ(text, QString::fromUtf8(golden.readAll()));
 }

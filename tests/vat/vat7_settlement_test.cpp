@@ -239,11 +239,21 @@ TEST_F(Vat7MonthTest, APartnershipDeclaresItsSeatAndPaysFromItsAccount)
     EXPECT_EQ(f.transfer.PayerAccount, QStringLiteral("12-10501461-1000 0023"));
 
     addSale(QDate(2026, 11, 3), {{"WART22", "100"}, {"VAT22", "22.99"}});
-    const Vat7Payment payment = vat7Payment(ComputeVat7(program, 11));
-    EXPECT_EQ(payment.amount, zl("22"));
-    EXPECT_EQ(payment.AmountText, QStringLiteral("22,00 zł"));
-    EXPECT_EQ(payment.AmountWords, shell::AmountInWords(true, zl("22")));
-    EXPECT_EQ(payment.Title, QStringLiteral("Podatek VAT za m-c 11.2026; NIP podatnika: 725-000-11-22"));
+    const transfers::TPrzelew transfer = vat7Transfer(ComputeVat7(program, 11));
+    EXPECT_EQ(transfer.AmountText, QStringLiteral("22,00 zł"));
+    EXPECT_EQ(transfer.AmountWords, shell::AmountInWords(true, zl("22")));
+    EXPECT_EQ(transfer.Title, QStringLiteral("Podatek VAT za m-c 11.2026; NIP podatnika: 725-000-11-22"));
+    EXPECT_EQ(transfer.Payee, f.transfer.Payee);
+    EXPECT_EQ(transfer.PayerAccount, f.transfer.PayerAccount);
+
+    // The company's record becomes the tax transfer and the current one; the owner's stays.
+    transfers::TransferRecords records;
+    records.OwnerTransfer.Title = QStringLiteral("Podatek z PIT-5");
+    records.CurrentTransfer = &records.OwnerTransfer;
+    prepareVat7Transfer(records, ComputeVat7(program, 11));
+    EXPECT_EQ(records.CurrentTransfer, &records.CompanyTransfer);
+    EXPECT_EQ(records.CompanyTransfer, transfer);
+    EXPECT_EQ(records.OwnerTransfer.Title, QStringLiteral("Podatek z PIT-5"));
 }
 
 TEST_F(Vat7MonthTest, ANaturalPersonDeclaresTheFirstOwner)
@@ -285,7 +295,7 @@ TEST_F(Vat7MonthTest, ANegativeLiabilityIsNoTransfer)
     addSale(QDate(2026, 2, 1), {{"WART22", "100"}, {"VAT22", "22"}});
     const Vat7Figures f = ComputeVat7(program, 2);
     ASSERT_EQ(f.boxes[63], zl("-78"));
-    EXPECT_THROW(vat7Payment(f), store::StoreError);
+    EXPECT_THROW(vat7Transfer(f), store::StoreError);
 }
 
 TEST_F(Vat7MonthTest, ABlankWorkingYearIsRefused)

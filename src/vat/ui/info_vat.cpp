@@ -1,11 +1,14 @@
 #include "vat/ui/info_vat.h"
 
 #include "registers/register_printouts.h"
+#include "report/ui/fo_pokaz.h"
 #include "shell/amount_format.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
+#include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
+#include "transfers/transfer_form_printout.h"
 #include "vat/ui/dane_vat.h"
 #include "vat/ui/par_qr_vat76.h"
 
@@ -144,6 +147,7 @@ TInfoVAT::TInfoVAT(shell::Program& program, QWidget* parent) : QDialog(parent), 
                                   QStringLiteral("Dane miesięczne do deklaracji VAT-7"));
     ButOdswiez = shell::ui::button(this, QStringLiteral("ButOdswiez"), QStringLiteral("Odśwież"));
     ButDeklaracja = shell::ui::button(this, QStringLiteral("ButDeklaracja"), QStringLiteral("Deklaracja VAT-7"));
+    ButPrzelew = shell::ui::button(this, QStringLiteral("ButPrzelew"), QStringLiteral("Przelew podatku"));
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
 
     auto* layout = new QVBoxLayout(this);
@@ -162,6 +166,7 @@ TInfoVAT::TInfoVAT(shell::Program& program, QWidget* parent) : QDialog(parent), 
     buttons->addWidget(ButDaneMC);
     buttons->addWidget(ButOdswiez);
     buttons->addWidget(ButDeklaracja);
+    buttons->addWidget(ButPrzelew);
     buttons->addStretch();
     buttons->addWidget(ButOK);
     layout->addLayout(buttons);
@@ -177,6 +182,7 @@ TInfoVAT::TInfoVAT(shell::Program& program, QWidget* parent) : QDialog(parent), 
     connect(ButOdswiez, &QPushButton::clicked, this, &TInfoVAT::ComputeVat7);
     connect(ButDaneMC, &QPushButton::clicked, this, &TInfoVAT::ButDaneMCClick);
     connect(ButDeklaracja, &QPushButton::clicked, this, &TInfoVAT::ButDeklaracjaClick);
+    connect(ButPrzelew, &QPushButton::clicked, this, &TInfoVAT::ButPrzelewClick);
     connect(ButOK, &QPushButton::clicked, this, &QWidget::hide);
 }
 
@@ -233,6 +239,18 @@ void TInfoVAT::ButDaneMCClick()
 void TInfoVAT::ButDeklaracjaClick()
 {
     TParQRVAT76::open([this]() -> const Vat7Figures& { return figures_; }, this);
+}
+
+void TInfoVAT::ButPrzelewClick()
+{
+    transfers::TransferRecords& records = transfers::programTransfers();
+    try {
+        prepareVat7Transfer(records, figures_);
+    } catch (const store::StoreError& e) {
+        shell::ui::messages().information(this, QStringLiteral("Informacja"), e.message());
+        return;
+    }
+    report::ui::showPreview(transfers::layoutTransferForm(*records.CurrentTransfer));
 }
 
 void TInfoVAT::changeEvent(QEvent* event)

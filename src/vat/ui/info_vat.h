@@ -2,7 +2,7 @@
 // The VAT information screen (`TInfoVAT`, "Informacja o podatku VAT"): the VAT-7 settlement of the
 // month chosen in its tool bar, worked out anew on every change of the month, on "Odśwież", on
 // every activation and after the monthly data; "Dane MC" opens the monthly data of the month,
-// "Deklaracja VAT-7" the declaration's print parameters. It lives for the whole run and "&OK"
+// "Deklaracja VAT-7" the declaration's print parameters, "Przelew podatku" the payment form. It lives for the whole run and "&OK"
 // only hides it.
 
 #include "vat/vat7_settlement.h"
@@ -34,6 +34,7 @@ public:
     QPushButton* ButDaneMC;     // "Dane MC"
     QPushButton* ButOdswiez;    // "Odśwież"
     QPushButton* ButDeklaracja; // "Deklaracja VAT-7"
+    QPushButton* ButPrzelew;    // "Przelew podatku"
     QPushButton* ButOK;         // "&OK"
 
     // The last settlement (empty before the first one, or after a refusal).
@@ -45,6 +46,9 @@ public:
     void ComputeVat7();
     void ButDaneMCClick();
     void ButDeklaracjaClick();
+    // The company's transfer record becomes the tax transfer of the last settlement, and its
+    // payment form is shown in the preview.
+    void ButPrzelewClick();
 
     // The monthly data dialog, shown modally; a test replaces it.
     std::function<void(int monthIndex)> showMonthData;

@@ -15,6 +15,7 @@
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 #include "support/window_rules.h"
+#include "transfers/transfer_records.h"
 #include "vat/purchase_register_vat7.h"
 #include "vat/ui/dane_vat.h"
 #include "vat/ui/info_vat.h"
@@ -230,6 +231,24 @@ TEST_F(VatWindows, TheDeclarationPrintsThePageChosenFromTheLastSettlement)
     EXPECT_EQ(TParQRVAT76::current(), dialog) << "the dialog stays open";
     screen.ButDeklaracja->click();
     EXPECT_EQ(TParQRVAT76::current(), dialog) << "there is one dialog";
+
+    // "Przelew podatku": the company's record becomes the tax transfer and its form is shown.
+    transfers::TransferRecords& records = transfers::programTransfers();
+    records.CurrentTransfer = &records.OwnerTransfer;
+    const QString form = previewed([&] { screen.ButPrzelew->click(); });
+    EXPECT_EQ(records.CurrentTransfer, &records.CompanyTransfer);
+    EXPECT_EQ(records.CompanyTransfer.AmountText, QStringLiteral("220,00 zł"));
+    EXPECT_TRUE(form.contains(QStringLiteral("Podatek VAT za m-c 3.2026; NIP podatnika: "))) << form.toStdString();
+
+    // Nothing to pay: the screen says so and prints nothing.
+    store::Record data = vat::readVatMonthData(program, 3);
+    data.setMoney(QStringLiteral("Zaniechane"), zl("500"));
+    vat::saveVatMonthData(program, 3, data);
+    screen.ButOdswiez->click();
+    screen.ButPrzelew->click();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, vat::NothingToPayMessage);
+    EXPECT_EQ(TFoPokaz::current(), nullptr);
 }
 
 TEST_F(VatWindows, RegisterPrintoutsFromTheBrowsersAndTheMainWindow)
