@@ -65,5 +65,9 @@ CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
 CommandTable registerCommands();
 CommandTable printCommands();
+CommandTable productCommands();
+CommandTable phraseCommands();
+CommandTable invoiceParamsCommands();
+CommandTable invoiceCommands();
 
 } // namespace cli
