@@ -71,5 +71,9 @@ CommandTable vehicleCatalogueCommands();
 CommandTable vehicleRecordCommands();
 CommandTable vatCommands();
 CommandTable registerPrintCommands();
+CommandTable productCommands();
+CommandTable phraseCommands();
+CommandTable invoiceParamsCommands();
+CommandTable invoiceCommands();
 
 } // namespace cli

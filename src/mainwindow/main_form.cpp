@@ -3,6 +3,9 @@
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "invoices/ui/asort_windows.h"
+#include "invoices/ui/fo_param_fakt.h"
+#include "invoices/ui/formulki_windows.h"
 #include "ledger/ui/business_event_windows.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
@@ -302,12 +305,15 @@ void TMainForm::buildMenus()
     ContractorsItem = action("Katalog &kontrahentów", this, 51000);
     EventsItem = action("Katalog &zdarzeń gospodarczych", this);
     RegisterCatalogueItem = action("Katalog rejestrów &VAT", this);
+    ProductsItem = action("Katalog towarów/&usług", this, 70200);
+    PhrasesItem = action("For&mułki do faktur", this, 70100);
+    InvoicingParametersItem = action("Parametry fakturowania", this, 70500);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
                            action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
-                           action("T&rasy przejazdów", this), nullptr, action("Katalog towarów/&usług", this, 70200),
-                           action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
+                           action("T&rasy przejazdów", this), nullptr, ProductsItem, PhrasesItem,
+                           InvoicingParametersItem},
                           this);
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
     SalesRegisterItem = action("Księgowanie do rejestru &sprzedaży VAT", this);
@@ -426,6 +432,18 @@ void TMainForm::buildMenus()
         ledger::ui::TZdarzenia events(program_, this);
         events.setCallerContext(ledger::LedgerContext);
         events.exec();
+    });
+    connect(ProductsItem, &QAction::triggered, this, [this] {
+        invoices::ui::TFoAsort products(program_, this);
+        products.exec();
+    });
+    connect(PhrasesItem, &QAction::triggered, this, [this] {
+        invoices::ui::TFoFormulki phrases(program_, this);
+        phrases.exec();
+    });
+    connect(InvoicingParametersItem, &QAction::triggered, this, [this] {
+        invoices::ui::TFoParamFakt parameters(program_.state().CompanyFolder, this);
+        parameters.exec();
     });
     // The menu reopens the catalogue on the side it showed last.
     connect(RegisterCatalogueItem, &QAction::triggered, this, [this] {
