@@ -3,6 +3,9 @@
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "incometax/ui/owner_windows.h"
+#include "incometax/ui/t_info_doch.h"
+#include "incometax/ui/tax_table_windows.h"
 #include "ledger/ui/business_event_windows.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
@@ -270,6 +273,9 @@ void TMainForm::buildMenus()
     QAction* mileageRates = action(QStringLiteral("&Stawki za 1km przebiegu"), QStringLiteral("Cena 1km przebiegu samochodu"), this, 50500);
     LumpSumTableItem = action("Tabela podatku &zryczałtowanego", this);
     LumpSumTableItem->setVisible(false);
+    connect(incomeTaxTable, &QAction::triggered, this, [this] { incometax::ui::TTabDoch(program_, this).exec(); });
+    connect(insuranceRates, &QAction::triggered, this, [this] { incometax::ui::TTabZUS(program_, this).exec(); });
+    connect(LumpSumTableItem, &QAction::triggered, this, [this] { incometax::ui::TTabRycz(program_, this).exec(); });
 
     HelpItem = action("Pomoc", this);
     QuestionsItem = action("Pytania i odpowiedzi", this, 60000);
@@ -299,10 +305,12 @@ void TMainForm::buildMenus()
     ContractorsItem = action("Katalog &kontrahentów", this, 51000);
     EventsItem = action("Katalog &zdarzeń gospodarczych", this);
     RegisterCatalogueItem = action("Katalog rejestrów &VAT", this);
+    QAction* ownersItem = action("Informacje o &właścicielach", this);
+    connect(ownersItem, &QAction::triggered, this, [this] { incometax::ui::TSpolka(program_, this).exec(); });
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
-                           action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
+                           ownersItem, nullptr, action("Ewidencja &pojazdów", this),
                            action("T&rasy przejazdów", this), nullptr, action("Katalog towarów/&usług", this, 70200),
                            action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
                           this);
@@ -327,8 +335,10 @@ void TMainForm::buildMenus()
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
     additional->addAction(action("&Faktury", this, 70400));
+    QAction* incomeTaxInformation = action("O podatku &dochodowym", this);
+    connect(incomeTaxInformation, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     QMenu* information = menu(QStringLiteral("&Informacje"),
-                              {action("O podatku &dochodowym", this), action("O podatku &VAT", this)}, this);
+                              {incomeTaxInformation, action("O podatku &VAT", this)}, this);
 
     // The monthly-sum correction is reached only from the main window: its shortcut is the
     // window's own and works while this window is the active one.
@@ -376,7 +386,10 @@ void TMainForm::buildMenus()
             showSalesRegister();
         else if (page == 1 && position == 2) // "Zakupy"
             showPurchaseRegister();
+        else if (page == 2 && position == 0) // "Podatek dochodowy"
+            showIncomeTaxInformation();
     });
+    connect(SpeedItem13, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     for (int choice = 0; choice < 5; ++choice)
         connect(LedgerPrintoutItems[choice], &QAction::triggered, this, [this, choice] {
             showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(choice), program_.state().CurrentMonth - 1);
@@ -601,7 +614,7 @@ void TMainForm::showHelpTopic(int topic)
 void TMainForm::hideCompanyWindows()
 {
     // Their views of the tables belong to the company that was open.
-    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz})
+    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz, InfoDoch})
         if (w)
             w->hide();
     ledger::ui::TParQRKsiega::closeCurrent();
@@ -617,6 +630,15 @@ void bringUp(QWidget* window)
 }
 
 } // namespace
+
+void TMainForm::showIncomeTaxInformation()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    if (!InfoDoch)
+        InfoDoch = new incometax::ui::TInfoDoch(program_, this);
+    bringUp(InfoDoch);
+}
 
 void TMainForm::showLedger()
 {
