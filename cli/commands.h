@@ -67,5 +67,7 @@ CommandTable registerCommands();
 CommandTable printCommands();
 CommandTable incomeTaxCommands();
 CommandTable pit5Commands();
+CommandTable vehicleCatalogueCommands();
+CommandTable vehicleRecordCommands();
 
 } // namespace cli

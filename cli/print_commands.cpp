@@ -11,6 +11,8 @@
 #include "report/text_form.h"
 #include "shell/program.h"
 #include "transfers/transfer_form_printout.h"
+#include "vehicles/vehicle_catalogue.h"
+#include "vehicles/vehicle_statements.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -121,6 +123,36 @@ int printPayment(CommandContext& context)
     return writeDocument(context, target, transfers::layoutTransferForm(transfer));
 }
 
+// A statement of the vehicle with that registration number, as the statement dialog shows it once
+// the number is looked up in the vehicle list. A number the list does not have is refused: the
+// trip values need the vehicle's engine capacity.
+int printVehicle(CommandContext& context)
+{
+    const std::optional<QString> plate = context.args.takeOption(QStringLiteral("--plate"));
+    const std::optional<QString> monthText = context.args.takeOption(QStringLiteral("--month"));
+    const std::optional<QString> statementText = context.args.takeOption(QStringLiteral("--statement"));
+    const PrintTarget target = takePrintTarget(context);
+    context.args.expectEnd();
+    if (!plate)
+        throw UsageError(QStringLiteral("Podaj numer rejestracyjny pojazdu: --plate NR."));
+    if (!monthText)
+        throw UsageError(QStringLiteral("Podaj miesiąc: --month 1..12."));
+    bool ok = false;
+    const int month = monthText->toInt(&ok);
+    if (!ok || month < 1 || month > 12)
+        throw UsageError(QStringLiteral("--month przyjmuje miesiąc 1..12, podano %1.").arg(*monthText));
+    if (!statementText)
+        throw UsageError(QStringLiteral("Podaj zestawienie: --statement przejazdy|koszty|rozliczenie."));
+    const std::optional<vehicles::VehicleStatement> which = vehicles::vehicleStatementFromKey(*statementText);
+    if (!which)
+        throw UsageError(QStringLiteral("--statement przyjmuje przejazdy, koszty albo rozliczenie, podano %1.")
+                             .arg(*statementText));
+    const std::optional<vehicles::SelectedVehicle> vehicle = vehicles::Vehicles(context.program).takenAtOnce(*plate);
+    if (!vehicle)
+        throw Refusal(QStringLiteral("W ewidencji nie ma pojazdu o numerze rejestracyjnym %1.").arg(plate->trimmed().toUpper()));
+    return writeDocument(context, target, vehicles::layoutVehicleStatement(context.program, *which, month, *vehicle));
+}
+
 } // namespace
 
 CommandTable printCommands()
@@ -142,6 +174,11 @@ CommandTable printCommands()
                 .summary = QStringLiteral("dowód wpłaty / przelew podatku dochodowego właściciela za miesiąc"),
                 .needsCompany = true,
                 .run = printPayment},
+        Command{.words = {QStringLiteral("print"), QStringLiteral("vehicle")},
+                .arguments = QStringLiteral("--plate NR --month M --statement przejazdy|koszty|rozliczenie (--pdf PLIK | --text)"),
+                .summary = QStringLiteral("zestawienie pojazdu za miesiąc roku ewidencyjnego do pliku PDF albo jako tekst"),
+                .needsCompany = true,
+                .run = printVehicle},
     };
 }
 

@@ -237,6 +237,30 @@ QStringList companyInvariantFaults(const QString& programFolder, const QString& 
             faults << QStringLiteral("income source %1 of owner %2, who is gone")
                           .arg(sourceCursor->record().integer(QStringLiteral("Lp")))
                           .arg(sourceCursor->record().integer(QStringLiteral("LpSpolki")));
+    // The vehicle records: each in a month of the year on a day of it, each with a creation moment
+    // of its own, and each cost document's gross its net plus VAT.
+    const int year = program.state().WorkingYear;
+    for (const QString& table : {QStringLiteral("przejazdy"), QStringLiteral("pojazdydok"), QStringLiteral("trasy")}) {
+        QSet<QString> moments;
+        auto records = program.tables().open(store::Alias::RORODIROFIRMA, table);
+        for (records->first(); !records->eof(); records->next()) {
+            const store::Record& r = records->record();
+            const QString moment = r.dateTime(QStringLiteral("DataZal")).toString(Qt::ISODateWithMs);
+            if (moments.contains(moment))
+                faults << QStringLiteral("%1: two records entered at %2").arg(table, moment);
+            moments.insert(moment);
+            if (table == QLatin1String("trasy"))
+                continue;
+            const int month = r.integer(QStringLiteral("MC"));
+            const int day = r.integer(QStringLiteral("DZIEN"));
+            if (month < 1 || month > 12 || day < 1 || (year > 0 && day > QDate(year, month, 1).daysInMonth()))
+                faults << QStringLiteral("%1 entered at %2: day %3 of month %4").arg(table, moment).arg(day).arg(month);
+            if (table == QLatin1String("pojazdydok")
+                && r.money(QStringLiteral("Brutto")) != r.money(QStringLiteral("Netto")) + r.money(QStringLiteral("VAT")))
+                faults << QStringLiteral("cost document entered at %1: gross %2 is not net plus VAT").arg(moment,
+                                                                                                         money(r.money(QStringLiteral("Brutto"))));
+        }
+    }
 
     // The file itself.
     const std::shared_ptr<store::Database> db = program.tables().database(store::Alias::RORODIROFIRMA);
