@@ -13,6 +13,8 @@
 #include "store/store_error.h"
 #include "transfers/transfer_record.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace incometax {
@@ -231,12 +233,13 @@ Pit5Input readPit5Input(shell::Program& program, int ownerLp)
 {
     Pit5Input input;
     input.workingYear = program.state().WorkingYear;
-    Owners owners(program);
-    const std::optional<store::Record> owner = owners.find(ownerLp);
-    if (!owner)
+    input.allOwners = Owners(program).list();
+    const auto owner = std::find_if(input.allOwners.begin(), input.allOwners.end(), [&](const store::Record& o) {
+        return o.integer(QStringLiteral("Lp")) == ownerLp;
+    });
+    if (owner == input.allOwners.end())
         throw store::StoreError(QStringLiteral("Nie ma właściciela numer %1.").arg(ownerLp));
     input.owner = *owner;
-    input.allOwners = owners.list();
     const QString office = owner->text(QStringLiteral("SKARB")).trimmed();
     if (!office.isEmpty())
         input.office = catalogues::TaxOffices(program).findByPostalCode(office);
@@ -343,8 +346,13 @@ Pit5Figures ComputePit5(const Pit5Input& input, int settlementMonth)
             }
         toDate[static_cast<size_t>(m - 1)] = running;
     }
+    // The positions of the fields read below, looked up once.
+    static QHash<QByteArray, int> positions;
     const auto ytd = [&](int m, const char* name) {
-        return toDate[static_cast<size_t>(m - 1)][static_cast<size_t>(monthTable->fieldIndex(QString::fromLatin1(name)))];
+        auto at = positions.constFind(QByteArray::fromRawData(name, static_cast<qsizetype>(qstrlen(name))));
+        if (at == positions.constEnd())
+            at = positions.insert(QByteArray(name), monthTable->fieldIndex(QString::fromLatin1(name)));
+        return toDate[static_cast<size_t>(m - 1)][static_cast<size_t>(*at)];
     };
     const auto monthText = [&](int m, const char* name) {
         const auto& data = input.monthData[static_cast<size_t>(m - 1)];
