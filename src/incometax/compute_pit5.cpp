@@ -13,9 +13,8 @@
 #include "store/store_error.h"
 #include "transfers/transfer_record.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <unordered_map>
 
 namespace incometax {
 
@@ -346,13 +345,13 @@ Pit5Figures ComputePit5(const Pit5Input& input, int settlementMonth)
             }
         toDate[static_cast<size_t>(m - 1)] = running;
     }
-    // The positions of the fields read below, looked up once.
-    static QHash<QByteArray, int> positions;
+    // The positions of the fields read below, looked up once for each name written there.
+    static std::unordered_map<const char*, int> positions;
     const auto ytd = [&](int m, const char* name) {
-        auto at = positions.constFind(QByteArray::fromRawData(name, static_cast<qsizetype>(qstrlen(name))));
-        if (at == positions.constEnd())
-            at = positions.insert(QByteArray(name), monthTable->fieldIndex(QString::fromLatin1(name)));
-        return toDate[static_cast<size_t>(m - 1)][static_cast<size_t>(*at)];
+        auto at = positions.find(name);
+        if (at == positions.end())
+            at = positions.emplace(name, monthTable->fieldIndex(QString::fromLatin1(name))).first;
+        return toDate[static_cast<size_t>(m - 1)][static_cast<size_t>(at->second)];
     };
     const auto monthText = [&](int m, const char* name) {
         const auto& data = input.monthData[static_cast<size_t>(m - 1)];
