@@ -15,11 +15,14 @@
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
+#include "store/database.h"
 #include "store/store_error.h"
+#include "store/table_store.h"
 #include "transfers/transfer_record.h"
 #include "transfers/ui/fo_przelew.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -177,6 +180,29 @@ void TInfoDoch::showEvent(QShowEvent* event)
     activate();
 }
 
+bool TInfoDoch::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate && isVisible() && program_.state().CompanyOpen
+        && dataGeneration() != computedOn_)
+        activate();
+    return QDialog::event(e);
+}
+
+uint64_t TInfoDoch::dataGeneration()
+{
+    uint64_t generation = 0;
+    try {
+        for (store::Alias alias : {store::Alias::RORODIROFIRMA, store::Alias::RORODIRO}) {
+            const std::shared_ptr<store::Database> db = program_.tables().database(alias);
+            db->noteChangesByOthers();
+            generation += db->generation();
+        }
+    } catch (const store::StoreError&) {
+        return computedOn_ + 1; // unknown: compute again, which shows the failure
+    }
+    return generation;
+}
+
 void TInfoDoch::activate()
 {
     reload(currentLp());
@@ -244,6 +270,7 @@ void TInfoDoch::ComputePit5Now()
     UwagaListopad->setVisible(month == 11);
     figures_ = Pit5Figures{};
     figures_.settlementMonth = month;
+    computedOn_ = dataGeneration();
     QStringList messages;
     try {
         if (lp) {

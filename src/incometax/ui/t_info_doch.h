@@ -70,8 +70,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Activated again after a change of the company's or the program's data (in another window
+    // or another program), the screen recomputes; otherwise it keeps what it shows, so that its
+    // own message boxes do not set off a new computation when they close.
+    bool event(QEvent* event) override;
 
 private:
+    uint64_t dataGeneration();
     void reload(std::optional<int> lp);
     void activate();
     void showMonth(int month);
@@ -84,6 +89,7 @@ private:
     int shownMonth_ = 0;
     bool running_ = false;
     unsigned generation_ = 0;
+    uint64_t computedOn_ = 0; // the data's generation the figures were computed on
 };
 
 } // namespace incometax::ui

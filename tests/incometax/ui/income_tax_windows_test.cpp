@@ -112,6 +112,30 @@ TEST_F(IncomeTaxWindows, InformationScreenFollowsTheOwnerAndTheMonth)
     checkOpeningSize(&screen, QStringLiteral("info_doch"));
 }
 
+TEST_F(IncomeTaxWindows, ActivatedAgainItRecomputesOnlyAfterAChange)
+{
+    TaxScale(program).add({0, 19});
+    addOwner("ADAMSKI", 50, "0"); // the shares leave half of each month: the check warns
+    program.state().CurrentMonth = 1;
+    TInfoDoch screen(program, nullptr, records);
+    screen.pauseTotalMs = 0;
+    screen.show();
+    ASSERT_TRUE(waitUntil([&] { return !screen.running(); }));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_TRUE(recorder.shown[0].text.startsWith(QStringLiteral("Udziały w miesiącu 1 są mniejsze od 100%")));
+
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&screen, &activate);
+    ASSERT_TRUE(waitUntil([&] { return !screen.running(); }));
+    EXPECT_EQ(recorder.shown.size(), 1u) << "nothing changed: no new computation, no message again";
+
+    setSums(1, "10000", "0"); // as the ledger window would, meanwhile
+    QApplication::sendEvent(&screen, &activate);
+    ASSERT_TRUE(waitUntil([&] { return !screen.running(); }));
+    EXPECT_EQ(cell(screen.Wiersze, 0, 0), QStringLiteral("5 000,00 zł"));
+    EXPECT_EQ(recorder.shown.size(), 2u);
+}
+
 TEST_F(IncomeTaxWindows, PrzelewPreparesTheOwnersPaymentToHisTaxOffice)
 {
     TaxScale(program).add({0, 19});
