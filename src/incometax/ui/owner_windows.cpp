@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -251,6 +252,7 @@ void TSpolkaEdit::setUp(bool inserting, const std::optional<store::Record>& owne
         Udzial[static_cast<size_t>(m)]->setValue(base_.real(ownerShareField(m + 1)));
     showOffice(inserting ? currentOffice : base_.text(QStringLiteral("SKARB")));
     ButZrodla->setEnabled(!inserting);
+    showSourcesPicture(ButZrodla, !inserting && owner && IncomeSources(program_).hasAny(owner->integer(QStringLiteral("Lp"))));
     ButOK->setEnabled(false);
 }
 
@@ -339,6 +341,12 @@ QString ownerOtherText(shell::Program& program, const store::Record& o)
              office ? office->text(QStringLiteral("ULICA")) : QString(),
              office ? office->text(QStringLiteral("MIEJSC_US")) : QString(), code,
              shell::groupedAmount(o.money(QStringLiteral("Kwota_Wolna"))), t("BankLK"), t("BankNr"), t("BankNrKonta"));
+}
+
+void showSourcesPicture(QPushButton* button, bool hasSources)
+{
+    button->setIcon(button->style()->standardIcon(hasSources ? QStyle::SP_FileDialogContentsView : QStyle::SP_FileIcon));
+    button->setProperty("hasSources", hasSources);
 }
 
 void fillSourcesGrid(QTableWidget* grid, shell::Program& program, int ownerLp)
@@ -488,6 +496,7 @@ void TSpolka::showCurrent()
     Udzialy->setText(owner ? ownerSharesText(*owner, program_.lists().MonthNameList) : QString());
     Inne->setText(owner ? ownerOtherText(program_, *owner) : QString());
     fillSourcesGrid(ZrodlaGrid, program_, lp.value_or(0));
+    showSourcesPicture(ButZrodla, lp && IncomeSources(program_).hasAny(*lp));
 }
 
 void TSpolka::warnAboutShares()

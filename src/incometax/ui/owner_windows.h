@@ -126,6 +126,10 @@ QString ownerAddressText(const store::Record& owner);
 QString ownerSharesText(const store::Record& owner, const QStringList& monthNames);
 QString ownerOtherText(shell::Program& program, const store::Record& owner);
 
+// The picture of a sources button: whether the owner has any income source (also kept as the
+// button's property "hasSources").
+void showSourcesPicture(QPushButton* button, bool hasSources);
+
 // Fills a grid with the owner's income sources as the browsers show them.
 void fillSourcesGrid(QTableWidget* grid, shell::Program& program, int ownerLp);
 

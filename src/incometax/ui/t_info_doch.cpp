@@ -286,6 +286,10 @@ void TInfoDoch::ComputePit5Now()
     }
     for (const QString& message : messages)
         shell::ui::messages().information(this, QString(), message);
+    try {
+        showSourcesPicture(ButZrodla, lp && IncomeSources(program_).hasAny(*lp));
+    } catch (const store::StoreError&) {
+    }
     running_ = true;
     runMonths(1, generation);
 }

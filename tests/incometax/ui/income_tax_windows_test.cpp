@@ -100,8 +100,11 @@ TEST_F(IncomeTaxWindows, InformationScreenFollowsTheOwnerAndTheMonth)
     EXPECT_EQ(cell(screen.Wiersze, 0, 2), QStringLiteral("6 000,00 zł")) << "the month column";
     screen.pauseTotalMs = 0;
 
+    EXPECT_FALSE(screen.ButZrodla->property("hasSources").toBool());
+    IncomeSources(program).add(Owners(program).list()[1].integer(QStringLiteral("Lp")), newSourceRecord());
     clickRow(screen.DBGrid1, 1);
     ASSERT_TRUE(waitUntil([&] { return !screen.running(); }));
+    EXPECT_TRUE(screen.ButZrodla->property("hasSources").toBool()) << "the second owner has a source";
     EXPECT_EQ(screen.figures().ownerLp, Owners(program).list()[1].integer(QStringLiteral("Lp")));
     EXPECT_EQ(cell(screen.Wiersze, 0, 0), QStringLiteral("0,00 zł"));
 
