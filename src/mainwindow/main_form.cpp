@@ -3,6 +3,9 @@
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "incometax/ui/owner_windows.h"
+#include "incometax/ui/t_info_doch.h"
+#include "incometax/ui/tax_table_windows.h"
 #include "invoices/ui/asort_windows.h"
 #include "invoices/ui/fo_param_fakt.h"
 #include "invoices/ui/formulki_windows.h"
@@ -276,6 +279,9 @@ void TMainForm::buildMenus()
     QAction* mileageRates = action(QStringLiteral("&Stawki za 1km przebiegu"), QStringLiteral("Cena 1km przebiegu samochodu"), this, 50500);
     LumpSumTableItem = action("Tabela podatku &zryczałtowanego", this);
     LumpSumTableItem->setVisible(false);
+    connect(incomeTaxTable, &QAction::triggered, this, [this] { incometax::ui::TTabDoch(program_, this).exec(); });
+    connect(insuranceRates, &QAction::triggered, this, [this] { incometax::ui::TTabZUS(program_, this).exec(); });
+    connect(LumpSumTableItem, &QAction::triggered, this, [this] { incometax::ui::TTabRycz(program_, this).exec(); });
 
     HelpItem = action("Pomoc", this);
     QuestionsItem = action("Pytania i odpowiedzi", this, 60000);
@@ -305,13 +311,15 @@ void TMainForm::buildMenus()
     ContractorsItem = action("Katalog &kontrahentów", this, 51000);
     EventsItem = action("Katalog &zdarzeń gospodarczych", this);
     RegisterCatalogueItem = action("Katalog rejestrów &VAT", this);
+    QAction* ownersItem = action("Informacje o &właścicielach", this);
+    connect(ownersItem, &QAction::triggered, this, [this] { incometax::ui::TSpolka(program_, this).exec(); });
     ProductsItem = action("Katalog towarów/&usług", this, 70200);
     PhrasesItem = action("For&mułki do faktur", this, 70100);
     InvoicingParametersItem = action("Parametry fakturowania", this, 70500);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
-                           action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
+                           ownersItem, nullptr, action("Ewidencja &pojazdów", this),
                            action("T&rasy przejazdów", this), nullptr, ProductsItem, PhrasesItem,
                            InvoicingParametersItem},
                           this);
@@ -339,9 +347,11 @@ void TMainForm::buildMenus()
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
     additional->addAction(action("&Faktury", this, 70400));
+    QAction* incomeTaxInformation = action("O podatku &dochodowym", this);
+    connect(incomeTaxInformation, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     VatInformationItem = action("O podatku &VAT", this);
     QMenu* information = menu(QStringLiteral("&Informacje"),
-                              {action("O podatku &dochodowym", this), VatInformationItem}, this);
+                              {incomeTaxInformation, VatInformationItem}, this);
 
     // The monthly-sum correction is reached only from the main window: its shortcut is the
     // window's own and works while this window is the active one.
@@ -397,6 +407,8 @@ void TMainForm::buildMenus()
             showPurchasePrintouts(registers::ui::PurchaseLayout::Vat7, program_.state().CurrentMonth - 1);
         else if (page == 1 && position == 7) // "Według stawek"
             showPurchasePrintouts(registers::ui::PurchaseLayout::ByRates, program_.state().CurrentMonth - 1);
+        else if (page == 2 && position == 0) // "Podatek dochodowy"
+            showIncomeTaxInformation();
         else if (page == 2 && position == 1) // "Podatek VAT"
             showVatInformation();
     });
@@ -410,6 +422,7 @@ void TMainForm::buildMenus()
     });
     connect(VatInformationItem, &QAction::triggered, this, &TMainForm::showVatInformation);
     connect(SpeedItem14, &QAction::triggered, this, &TMainForm::showVatInformation);
+    connect(SpeedItem13, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     for (int choice = 0; choice < 5; ++choice)
         connect(LedgerPrintoutItems[choice], &QAction::triggered, this, [this, choice] {
             showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(choice), program_.state().CurrentMonth - 1);
@@ -646,7 +659,7 @@ void TMainForm::showHelpTopic(int topic)
 void TMainForm::hideCompanyWindows()
 {
     // Their views of the tables belong to the company that was open.
-    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz, InfoVat})
+    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz, InfoDoch, InfoVat})
         if (w)
             w->hide();
     ledger::ui::TParQRKsiega::closeCurrent();
@@ -665,6 +678,15 @@ void bringUp(QWidget* window)
 }
 
 } // namespace
+
+void TMainForm::showIncomeTaxInformation()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    if (!InfoDoch)
+        InfoDoch = new incometax::ui::TInfoDoch(program_, this);
+    bringUp(InfoDoch);
+}
 
 void TMainForm::showLedger()
 {

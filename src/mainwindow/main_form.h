@@ -43,6 +43,10 @@ namespace vat::ui {
 class TInfoVAT;
 }
 
+namespace incometax::ui {
+class TInfoDoch;
+}
+
 namespace mainwindow {
 
 class TMainForm : public QMainWindow {
@@ -143,6 +147,9 @@ public:
     void showPurchaseRegister();
     registers::ui::TRejs* Rejs = nullptr;
     registers::ui::TRejz* Rejz = nullptr;
+    // The income-tax information screen: one window, shown without blocking.
+    void showIncomeTaxInformation();
+    incometax::ui::TInfoDoch* InfoDoch = nullptr;
     // The ledger's print parameters on the month `monthIndex` (0 = January), with the printout
     // chosen when one is given; one dialog, shown without blocking.
     void showLedgerPrintouts(std::optional<ledger::LedgerPrintout> printout, int monthIndex);
