@@ -19,6 +19,11 @@
 #include "shell/ui/fo_param.h"
 #include "shell/ui/messages.h"
 #include "store/store_error.h"
+#include "vehicles/ui/par_qr_pojazdy.h"
+#include "vehicles/ui/rate_table.h"
+#include "vehicles/ui/route_list.h"
+#include "vehicles/ui/vehicle_list.h"
+#include "vehicles/ui/vehicle_record_lists.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -299,11 +304,13 @@ void TMainForm::buildMenus()
     ContractorsItem = action("Katalog &kontrahentów", this, 51000);
     EventsItem = action("Katalog &zdarzeń gospodarczych", this);
     RegisterCatalogueItem = action("Katalog rejestrów &VAT", this);
+    VehiclesItem = action("Ewidencja &pojazdów", this);
+    RoutesItem = action("T&rasy przejazdów", this);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
-                           action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
-                           action("T&rasy przejazdów", this), nullptr, action("Katalog towarów/&usług", this, 70200),
+                           action("Informacje o &właścicielach", this), nullptr, VehiclesItem,
+                           RoutesItem, nullptr, action("Katalog towarów/&usług", this, 70200),
                            action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
                           this);
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
@@ -319,10 +326,10 @@ void TMainForm::buildMenus()
                          nullptr, PurchaseRegisterItem,
                          action("Zestawienie dokumentów wg VAT-7", this), action("Zestawienie dokumentów wg stawek", this)},
                         this);
-    QMenu* vehicles = menu(QStringLiteral("Poja&zdy"),
-                           {action("Przebiegi pojazdów", this), action("Wydatki do rozliczenia", this),
-                            action("Rozliczenie pojazdów", this)},
-                           this);
+    TripsItem = action("Przebiegi pojazdów", this);
+    VehicleCostsItem = action("Wydatki do rozliczenia", this);
+    VehicleSettlementItem = action("Rozliczenie pojazdów", this);
+    QMenu* vehicles = menu(QStringLiteral("Poja&zdy"), {TripsItem, VehicleCostsItem, VehicleSettlementItem}, this);
     QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {action("Prze&lewy", this)}, this);
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
@@ -376,6 +383,37 @@ void TMainForm::buildMenus()
             showSalesRegister();
         else if (page == 1 && position == 2) // "Zakupy"
             showPurchaseRegister();
+        else if (page == 3 && position == 2) // "Przebiegi pojazdów"
+            TripsItem->trigger();
+        else if (page == 3 && position == 3) // "Wydatki do rozliczenia"
+            VehicleCostsItem->trigger();
+        else if (page == 3 && position == 4) // "Rozliczenie pojazdów"
+            VehicleSettlementItem->trigger();
+    });
+    connect(VehiclesItem, &QAction::triggered, this, [this] {
+        vehicles::ui::TFoPojazdy list(program_, this);
+        list.exec();
+    });
+    connect(RoutesItem, &QAction::triggered, this, [this] {
+        vehicles::ui::TFoTrasy list(program_, this);
+        list.exec();
+    });
+    connect(mileageRates, &QAction::triggered, this, [this] {
+        vehicles::ui::TTabPoj rates(program_, this);
+        rates.exec();
+    });
+    connect(TripsItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TFoPrzejazdy::open(program_, this);
+    });
+    connect(VehicleCostsItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TFoPojazdyDok::open(program_, this);
+    });
+    connect(VehicleSettlementItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TParQRPojazdy::open(program_, std::nullopt, vehicles::VehicleStatement::Settlement,
+                                              program_.state().CurrentMonth - 1, this);
     });
     for (int choice = 0; choice < 5; ++choice)
         connect(LedgerPrintoutItems[choice], &QAction::triggered, this, [this, choice] {
@@ -605,6 +643,9 @@ void TMainForm::hideCompanyWindows()
         if (w)
             w->hide();
     ledger::ui::TParQRKsiega::closeCurrent();
+    vehicles::ui::TFoPrzejazdy::closeCurrent();
+    vehicles::ui::TFoPojazdyDok::closeCurrent();
+    vehicles::ui::TParQRPojazdy::closeCurrent();
 }
 
 namespace {

@@ -96,6 +96,11 @@ public:
     // "Zestawienie tradycyjne (strony lewe)", "… (strony prawe)", "Zestawienie dwuwierszowe",
     // "Zestawienie skrócone", "Zestawienie sum miesięcznych": the ledger printouts in their order.
     std::array<QAction*, 5> LedgerPrintoutItems{};
+    QAction* VehiclesItem;          // "Ewidencja &pojazdów"
+    QAction* RoutesItem;            // "T&rasy przejazdów"
+    QAction* TripsItem;             // "Przebiegi pojazdów"
+    QAction* VehicleCostsItem;      // "Wydatki do rozliczenia"
+    QAction* VehicleSettlementItem; // "Rozliczenie pojazdów"
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
