@@ -77,6 +77,13 @@ void VehicleRecordEditor::build(const std::vector<std::pair<QString, QWidget*>>&
     top->addLayout(buttons);
     watch(Dzien);
     watch(NrRej);
+    // Tab goes down the dialog as it reads, then to OK and Anuluj.
+    std::vector<QWidget*> stops{Dzien, NrRej};
+    for (const auto& row : rows)
+        stops.push_back(row.second);
+    stops.push_back(ButOK);
+    stops.push_back(ButAN);
+    shell::ui::chainTabs(stops);
 }
 
 void VehicleRecordEditor::watch(QWidget* field)

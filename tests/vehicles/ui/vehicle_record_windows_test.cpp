@@ -56,6 +56,11 @@ TEST_F(VehicleRecordWindowsTest, ANewTripStartsFromTheCurrentRowAndTheDayOfTheLa
         EXPECT_EQ(edit.Dzien->value(), 1);
         EXPECT_EQ(edit.Dzien->maximum(), 31);
         checkOpeningSize(&edit, QStringLiteral("trip_edit"));
+        edit.activateWindow();
+        edit.Dzien->setFocus();
+        EXPECT_EQ(tabWalk(8), (QStringList{QStringLiteral("Dzien"), QStringLiteral("NrRej"), QStringLiteral("NrKol"),
+                                           QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("Cel"),
+                                           QStringLiteral("Odleglosc"), QStringLiteral("ButTrasy")}));
         edit.Dzien->setValue(31);
         edit.NrRej->setText(QStringLiteral("KR 55"));
         edit.Start->setText(QStringLiteral("Kraków"));
