@@ -8,7 +8,7 @@ const CommandTable& allCommands()
         CommandTable all;
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
                                   contractorCommands(), eventCommands(), ledgerCommands(),
-                                  registerCatalogueCommands(), registerCommands(), printCommands(),
+                                  registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
                                   vehicleCatalogueCommands(), vehicleRecordCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;

@@ -65,6 +65,8 @@ CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
 CommandTable registerCommands();
 CommandTable printCommands();
+CommandTable incomeTaxCommands();
+CommandTable pit5Commands();
 CommandTable vehicleCatalogueCommands();
 CommandTable vehicleRecordCommands();
 
