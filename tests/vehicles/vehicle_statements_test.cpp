@@ -101,6 +101,31 @@ TEST_F(VehicleStatementsTest, SettlementShowsMonthsUpToTheChosenOne)
     expectGoldenText(__FILE__, QStringLiteral("settlement.txt"), doc);
 }
 
+TEST_F(VehicleStatementsTest, TheCompanyLineKeepsTheSlashOfAHouseWithoutAFlat)
+{
+    store::Record company = shell::readCompanyData(program);
+    const struct {
+        const char* street;
+        const char* house;
+        const char* flat;
+        const char* town;
+        const char* line;
+    } cases[] = {
+        {"Marszałkowska", "10", "", "Warszawa", "; 00-950 WARSZAWA; MARSZAŁKOWSKA 10/"},
+        {"Marszałkowska", "10", "4a", "Warszawa", "; 00-950 WARSZAWA; MARSZAŁKOWSKA 10/4A"},
+        {"", "", "", "Warszawa", "; 00-950 WARSZAWA"},
+    };
+    for (const auto& c : cases) {
+        company.setText(QStringLiteral("Kod"), QStringLiteral("00-950"));
+        company.setText(QStringLiteral("Ulica"), QString::fromUtf8(c.street));
+        company.setText(QStringLiteral("Dom"), QString::fromUtf8(c.house));
+        company.setText(QStringLiteral("Lokal"), QString::fromUtf8(c.flat));
+        company.setText(QStringLiteral("Miejsce"), QString::fromUtf8(c.town));
+        const store::Record saved = shell::saveCompanyData(program, company);
+        EXPECT_EQ(vehicleCompanyLine(saved), QStringLiteral("AUTO-SERWIS NOWAK") + QString::fromUtf8(c.line));
+    }
+}
+
 TEST_F(VehicleStatementsTest, AMonthWithoutRecordsPrintsHeadersZeroSumsAndTheEnd)
 {
     for (const VehicleStatement which : {VehicleStatement::Trips, VehicleStatement::Costs}) {
