@@ -162,9 +162,7 @@ void TParQRPojazdy::ButOKClick()
     // The trip values need the engine of the vehicle whose number is typed: a number the vehicle
     // list did not give is not printed with the data of another vehicle.
     if (vehicle_.NRREJ.isEmpty() || vehicle_.NRREJ != NrRej->text().trimmed()) {
-        shell::ui::messages().error(this, QStringLiteral("Błąd"),
-                                    QStringLiteral("W ewidencji nie ma pojazdu o numerze rejestracyjnym %1.")
-                                        .arg(NrRej->text().trimmed()));
+        shell::ui::messages().error(this, QStringLiteral("Błąd"), noVehicleMessage(NrRej->text()));
         NrRej->setFocus();
         return;
     }
