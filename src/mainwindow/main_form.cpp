@@ -28,6 +28,11 @@
 #include "store/store_error.h"
 #include "vat/ui/info_vat.h"
 #include "vat/ui/par_qr_vat76.h"
+#include "vehicles/ui/par_qr_pojazdy.h"
+#include "vehicles/ui/rate_table.h"
+#include "vehicles/ui/route_list.h"
+#include "vehicles/ui/vehicle_list.h"
+#include "vehicles/ui/vehicle_record_lists.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -316,11 +321,12 @@ void TMainForm::buildMenus()
     ProductsItem = action("Katalog towarów/&usług", this, 70200);
     PhrasesItem = action("For&mułki do faktur", this, 70100);
     InvoicingParametersItem = action("Parametry fakturowania", this, 70500);
+    VehiclesItem = action("Ewidencja &pojazdów", this);
+    RoutesItem = action("T&rasy przejazdów", this);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
-                           ownersItem, nullptr, action("Ewidencja &pojazdów", this),
-                           action("T&rasy przejazdów", this), nullptr, ProductsItem, PhrasesItem,
+                           ownersItem, nullptr, VehiclesItem, RoutesItem, nullptr, ProductsItem, PhrasesItem,
                            InvoicingParametersItem},
                           this);
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
@@ -339,10 +345,10 @@ void TMainForm::buildMenus()
                          nullptr, PurchaseRegisterItem,
                          PurchaseVat7PrintoutItem, PurchaseRatesPrintoutItem},
                         this);
-    QMenu* vehicles = menu(QStringLiteral("Poja&zdy"),
-                           {action("Przebiegi pojazdów", this), action("Wydatki do rozliczenia", this),
-                            action("Rozliczenie pojazdów", this)},
-                           this);
+    TripsItem = action("Przebiegi pojazdów", this);
+    VehicleCostsItem = action("Wydatki do rozliczenia", this);
+    VehicleSettlementItem = action("Rozliczenie pojazdów", this);
+    QMenu* vehicles = menu(QStringLiteral("Poja&zdy"), {TripsItem, VehicleCostsItem, VehicleSettlementItem}, this);
     QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {action("Prze&lewy", this)}, this);
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
@@ -411,6 +417,37 @@ void TMainForm::buildMenus()
             showIncomeTaxInformation();
         else if (page == 2 && position == 1) // "Podatek VAT"
             showVatInformation();
+        else if (page == 3 && position == 2) // "Przebiegi pojazdów"
+            TripsItem->trigger();
+        else if (page == 3 && position == 3) // "Wydatki do rozliczenia"
+            VehicleCostsItem->trigger();
+        else if (page == 3 && position == 4) // "Rozliczenie pojazdów"
+            VehicleSettlementItem->trigger();
+    });
+    connect(VehiclesItem, &QAction::triggered, this, [this] {
+        vehicles::ui::TFoPojazdy list(program_, this);
+        list.exec();
+    });
+    connect(RoutesItem, &QAction::triggered, this, [this] {
+        vehicles::ui::TFoTrasy list(program_, this);
+        list.exec();
+    });
+    connect(mileageRates, &QAction::triggered, this, [this] {
+        vehicles::ui::TTabPoj rates(program_, this);
+        rates.exec();
+    });
+    connect(TripsItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TFoPrzejazdy::open(program_, this);
+    });
+    connect(VehicleCostsItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TFoPojazdyDok::open(program_, this);
+    });
+    connect(VehicleSettlementItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TParQRPojazdy::open(program_, std::nullopt, vehicles::VehicleStatement::Settlement,
+                                              program_.state().CurrentMonth - 1, this);
     });
     connect(SalesPrintoutItem, &QAction::triggered, this,
             [this] { showSalesPrintouts(program_.state().CurrentMonth - 1); });
@@ -666,6 +703,9 @@ void TMainForm::hideCompanyWindows()
     registers::ui::TParQRRejs::closeCurrent();
     registers::ui::TParQRRejz::closeCurrent();
     vat::ui::TParQRVAT76::closeCurrent();
+    vehicles::ui::TFoPrzejazdy::closeCurrent();
+    vehicles::ui::TFoPojazdyDok::closeCurrent();
+    vehicles::ui::TParQRPojazdy::closeCurrent();
 }
 
 namespace {

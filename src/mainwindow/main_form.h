@@ -112,6 +112,11 @@ public:
     QAction* PurchaseVat7PrintoutItem;  // "Zestawienie dokumentów wg VAT-7"
     QAction* PurchaseRatesPrintoutItem; // "Zestawienie dokumentów wg stawek"
     QAction* VatInformationItem;        // "O podatku &VAT"
+    QAction* VehiclesItem;          // "Ewidencja &pojazdów"
+    QAction* RoutesItem;            // "T&rasy przejazdów"
+    QAction* TripsItem;             // "Przebiegi pojazdów"
+    QAction* VehicleCostsItem;      // "Wydatki do rozliczenia"
+    QAction* VehicleSettlementItem; // "Rozliczenie pojazdów"
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
