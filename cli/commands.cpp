@@ -8,8 +8,9 @@ const CommandTable& allCommands()
         CommandTable all;
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
                                   contractorCommands(), eventCommands(), ledgerCommands(),
-                                  registerCatalogueCommands(), registerCommands(), printCommands(), productCommands(),
-                                  phraseCommands(), invoiceParamsCommands(), invoiceCommands()})
+                                  registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
+                                  vehicleCatalogueCommands(), vehicleRecordCommands(), productCommands(), phraseCommands(),
+                                  invoiceParamsCommands(), invoiceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

@@ -220,7 +220,7 @@ QString writeInvoicingParameters(const QString& companyFolder, const InvoicingPa
 {
     const QString path = invoicingParametersPath(companyFolder);
     const shell::ParameterFileLock lock(path);
-    return shell::writeParameterFileBytes(path, fileBytes(parameters.lines()));
+    return shell::writeParameterFileIfChanged(path, fileBytes(parameters.lines()));
 }
 
 QString saveInvoicingParameters(const QString& companyFolder, const InvoicingParameters& base, InvoicingParameters& wanted)
@@ -236,7 +236,7 @@ QString saveInvoicingParameters(const QString& companyFolder, const InvoicingPar
             if (*wanted.line(key) != *baseCopy.line(key))
                 *merged.line(key) = *wanted.line(key);
     }
-    const QString error = shell::writeParameterFileBytes(path, fileBytes(merged.lines()));
+    const QString error = shell::writeParameterFileIfChanged(path, fileBytes(merged.lines()));
     if (error.isEmpty())
         wanted = merged;
     return error;
@@ -277,7 +277,7 @@ QString writeIssuerList(const QString& companyFolder, const QStringList& issuers
 {
     const QString path = issuerListPath(companyFolder);
     const shell::ParameterFileLock lock(path);
-    return shell::writeParameterFileBytes(path, fileBytes(issuers));
+    return shell::writeParameterFileIfChanged(path, fileBytes(issuers));
 }
 
 QStringList withIssuer(const QStringList& issuers, const QString& name)

@@ -31,27 +31,21 @@ ParameterFileLock::~ParameterFileLock()
         ::close(fd_); // closing releases the lock
 }
 
-namespace {
-
-QString writeError(const QString& path, const QString& why)
+QString writeParameterFileIfChanged(const QString& path, const QByteArray& bytes)
 {
-    return QStringLiteral("Nie można zapisać pliku parametrów \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
-}
-
-} // namespace
-
-QString writeParameterFileBytes(const QString& path, const QByteArray& bytes)
-{
+    const auto writeError = [&](const QString& why) {
+        return QStringLiteral("Nie można zapisać pliku parametrów \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
+    };
     QFile current(path);
     if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
         return {};
     current.close();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return writeError(path, file.errorString());
+        return writeError(file.errorString());
     file.write(bytes);
     if (!file.commit())
-        return writeError(path, file.errorString());
+        return writeError(file.errorString());
     return {};
 }
 

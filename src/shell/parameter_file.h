@@ -1,16 +1,16 @@
 #pragma once
-// Writing a small parameters file beside others that may write it too: a lock taken on a file
-// "<name>.lck" beside it while the file is read and written, and an atomic replacement of the
-// file's bytes, made only when they change.
+// Saving a small parameter file of the program folder ("Param.par", "Tab_rycz.par",
+// "ParamZUS.ini") so that two programs never interleave: under a byte lock on a file named after
+// it with ".lck" added, atomically (a reader sees the old text or the new, never half of it), and
+// only when the text changes.
 
 #include <QByteArray>
 #include <QString>
 
 namespace shell {
 
-// Holds the lock of the file at `path` while alive (a byte lock on "<path>.lck"), so that two
-// programs saving at once take turns. Without a writable folder there is no lock, and nothing
-// can be saved there anyway.
+// Holds the file's lock while alive. Without a writable folder there is no lock, and nothing can
+// be saved there anyway.
 class ParameterFileLock {
 public:
     explicit ParameterFileLock(const QString& path);
@@ -24,6 +24,6 @@ private:
 
 // Writes the bytes atomically unless the file holds them already; the caller holds the lock.
 // Returns an error text naming the file, empty on success.
-QString writeParameterFileBytes(const QString& path, const QByteArray& bytes);
+QString writeParameterFileIfChanged(const QString& path, const QByteArray& bytes);
 
 } // namespace shell

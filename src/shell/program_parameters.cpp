@@ -15,6 +15,7 @@
 
 #include <sodium.h>
 
+
 namespace shell {
 
 namespace {
@@ -235,7 +236,7 @@ QString writeProgramParameters(const QString& path, ProgramParameters& parameter
 {
     settlePassword(parameters);
     const ParameterFileLock lock(path);
-    return writeParameterFileBytes(path, fileBytes(parameters));
+    return writeParameterFileIfChanged(path, fileBytes(parameters));
 }
 
 QString saveProgramParameters(const QString& path, const ProgramParameters& base, ProgramParameters& wanted)
@@ -261,7 +262,7 @@ QString saveProgramParameters(const QString& path, const ProgramParameters& base
         takeChanged(&ProgramParameters::ParamVAT2);
     }
     settlePassword(merged);
-    const QString error = writeParameterFileBytes(path, fileBytes(merged));
+    const QString error = writeParameterFileIfChanged(path, fileBytes(merged));
     if (error.isEmpty())
         wanted = merged;
     return error;
