@@ -311,3 +311,14 @@ TEST_F(InvoiceEditorTest, AnEventAndAPhraseTypedAreTakenAtOnceOrChosenFromTheirL
     EXPECT_EQ(phrasesAsked, QStringList{QStringLiteral("P1")});
     EXPECT_EQ(editor.Formulka->text(), QStringLiteral("P1")); // cancelled: the field keeps what was typed
 }
+
+TEST_F(InvoiceEditorTest, TabGoesThroughTheFieldsInTheOrderAnInvoiceIsTyped)
+{
+    TFoFaktEdit editor(program, newDraft());
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return editor.isActiveWindow(); }));
+    ASSERT_TRUE(editor.ID->hasFocus());
+    EXPECT_EQ(tabWalk(10), (QStringList{"ID", "NrFa", "DataWyst", "DataSprz", "OdbNIP", "OdbSymb", "OdbNazwa", "OdbNazwa2",
+                                        "OdbAdres", "ButPlat"}));
+}
