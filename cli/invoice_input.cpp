@@ -1,6 +1,7 @@
 #include "invoice_input.h"
 
 #include "errors.h"
+#include "catalogues/contractors.h"
 #include "invoices/invoice_numbers.h"
 #include "invoices/products.h"
 #include "ledger/business_events.h"
@@ -172,6 +173,74 @@ void completeEvent(shell::Program& program, const QJsonObject& object, store::Re
         header.setText(QStringLiteral("BDOKOL"), QString::number(column));
 }
 
+// A named symbol or NIP that one contractor has exactly brings the contractor, as leaving the
+// editor's field does: the buyer's NIP, symbol, names, address and flags and, unless the object
+// names a payer, the buyer's own payer; the payer's NIP, symbol, names and address and his usual
+// payment method and term. Fields the object names keep their values.
+struct ContractorFields {
+    const char* nip;
+    const char* symbol;
+    const char* name;
+    const char* name2;
+    const char* address;
+};
+const ContractorFields Buyer{"BODBNIP", "BODB", "BODBNAZWA", "BODBNAZWA2", "BODBADRES"};
+const ContractorFields Payer{"BPLANIP", "BPLA", "BPLANAZWA", "BPLANAZWA2", "BPLAADRES"};
+
+std::optional<catalogues::SelectedContractor> typedContractor(const catalogues::Contractors& contractors,
+                                                              const QJsonObject& object, const store::Record& header,
+                                                              const ContractorFields& fields)
+{
+    for (const auto& [field, order] : {std::pair{fields.symbol, catalogues::ContractorOrder::Symbol},
+                                       std::pair{fields.nip, catalogues::ContractorOrder::Nip}}) {
+        const QString text = header.text(QString::fromLatin1(field));
+        if (!namesField(object, QString::fromLatin1(field)) || text.isEmpty())
+            continue;
+        const catalogues::ContractorMatch match = contractors.match(order, text);
+        if (match.takeAtOnce())
+            return catalogues::contractorSelection(*match.nearest);
+    }
+    return std::nullopt;
+}
+
+void putContractor(const QJsonObject& object, store::Record& header, const ContractorFields& fields,
+                   const catalogues::SelectedContractor& c)
+{
+    const std::pair<const char*, QString> values[] = {{fields.nip, c.nip},     {fields.symbol, c.symbol},
+                                                      {fields.name, c.name},   {fields.name2, c.secondName},
+                                                      {fields.address, c.address}};
+    for (const auto& [field, value] : values)
+        if (!namesField(object, QString::fromLatin1(field)))
+            header.setText(QString::fromLatin1(field), value);
+}
+
+void completeContractors(shell::Program& program, const QJsonObject& object, invoices::InvoiceDraft& draft)
+{
+    const catalogues::Contractors contractors(program);
+    store::Record& header = draft.header();
+    std::optional<catalogues::SelectedContractor> payer = typedContractor(contractors, object, header, Payer);
+    if (const auto buyer = typedContractor(contractors, object, header, Buyer)) {
+        putContractor(object, header, Buyer, *buyer);
+        if (!namesField(object, QStringLiteral("BFIRMA")))
+            header.setBoolean(QStringLiteral("BFIRMA"), buyer->business);
+        if (!namesField(object, QStringLiteral("BEXPORT")))
+            header.setBoolean(QStringLiteral("BEXPORT"), buyer->exportContractor);
+        const bool payerNamed = namesField(object, QLatin1String(Payer.symbol)) || namesField(object, QLatin1String(Payer.nip));
+        if (!payerNamed && !buyer->payerSymbol.trimmed().isEmpty()) {
+            const catalogues::ContractorMatch match = contractors.match(catalogues::ContractorOrder::Symbol, buyer->payerSymbol);
+            if (match.takeAtOnce())
+                payer = catalogues::contractorSelection(*match.nearest);
+            else
+                header.setText(QLatin1String(Payer.symbol), buyer->payerSymbol);
+        }
+    }
+    if (payer) {
+        putContractor(object, header, Payer, *payer);
+        draft.payerMethod = payer->paymentMethod;
+        draft.payerDays = payer->paymentDays;
+    }
+}
+
 } // namespace
 
 invoices::InvoiceDraft invoiceDraftFromJson(shell::Program& program, const QJsonObject& object, const QDate& today,
@@ -196,6 +265,7 @@ invoices::InvoiceDraft invoiceDraftFromJson(shell::Program& program, const QJson
         typed.setDate(QStringLiteral("BDATAS"), typed.date(QStringLiteral("BDATA")));
     draft.header() = invoices::invoiceHeaderInput(typed);
     completeEvent(program, object, draft.header());
+    completeContractors(program, object, draft);
     if (namesField(object, QStringLiteral("BID")) && !namesField(object, QStringLiteral("BNRFAK")))
         draft.header().setInteger(QStringLiteral("BNRFAK"), numbering.NextInvoiceNumber(draft.number().series));
     if (namesField(object, QStringLiteral("BZAPLAT")))

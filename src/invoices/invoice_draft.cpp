@@ -222,8 +222,18 @@ InvoiceDraft InvoiceDraft::storedInvoice(const store::Record& header, const std:
     for (const store::Record& term : terms)
         d.terms_.push_back(termFromRecord(term));
     d.paidFollowsGross_ = parameters.fillPaidAmount();
+    d.openedNumber_ = invoiceKeyOf(header);
+    d.openedIssueDate_ = header.date(QStringLiteral("BDATA"));
     d.RecalculateRateTotals();
     return d;
+}
+
+bool InvoiceDraft::identityChanged() const
+{
+    const InvoiceNumber now = number();
+    return mode_ == EditorMode::Modify
+           && (now.series != openedNumber_.series || now.number != openedNumber_.number
+               || header_.date(QStringLiteral("BDATA")) != openedIssueDate_);
 }
 
 void InvoiceDraft::setPaidFollowsGross(bool on)
@@ -320,6 +330,8 @@ InvoiceOkCheck checkInvoiceOk(const InvoiceDraft& draft, const InvoiceNumbering&
     InvoiceOkCheck check;
     if (draft.mode() == EditorMode::Insert)
         check.numberMessage = InvoiceNumbering::messageOf(numbering.check(draft.number()));
+    else if (draft.identityChanged())
+        check.numberMessage = IdentityChangedMessage;
     check.termsDiffer = !paymentTermsMatch(draft.grossTotal(), draft.sumOfTerms());
     return check;
 }

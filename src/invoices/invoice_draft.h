@@ -25,6 +25,8 @@ enum class EditorMode { Insert, Modify };
 inline const QString InvoiceEditorCaption = QStringLiteral("Fakturowanie - wprowadzanie");
 inline const QString WrongColumnMessage =
     QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej.");
+inline const QString IdentityChangedMessage =
+    QStringLiteral("Przy zmianie faktury nie można zmienić jej serii, numeru ani daty wystawienia.");
 inline const QStringList InvoiceColumns = {QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("8")};
 
 // The boxes of the editor.
@@ -110,6 +112,10 @@ public:
     // header's per-rate columns and totals follow.
     void RecalculateRateTotals();
 
+    // Whether a stored invoice's series, number or issue date differ from what it was opened with
+    // (a stored invoice keeps them: its register record is found by them).
+    bool identityChanged() const;
+
 private:
     EditorMode mode_ = EditorMode::Insert;
     store::Record header_;
@@ -118,10 +124,12 @@ private:
     std::vector<RateTotal> rateTotals_;
     QStringList rateList_;
     bool paidFollowsGross_ = false;
+    InvoiceNumber openedNumber_;
+    QDate openedIssueDate_;
 };
 
 // What OK of the editor finds, in the order it shows it: a taken or invalid number of a new
-// invoice, then terms that do not add up to the gross total. The editor closes only when nothing
+// invoice (or a changed identity of a stored one), then terms that do not add up to the gross total. The editor closes only when nothing
 // is found; otherwise the focus goes to the payments grid when the terms differ, else to the number.
 struct InvoiceOkCheck {
     QString numberMessage;   // empty when the number is free (or the invoice is not new)

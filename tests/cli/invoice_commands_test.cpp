@@ -168,3 +168,33 @@ TEST_F(InvoiceCommandsTest, ANamedEventBringsItsDescriptionAndColumnUnlessItBook
     r = run({QStringLiteral("invoices"), QStringLiteral("compute")}, QStringLiteral(R"({"BZDARZ": "REM-K"})"));
     EXPECT_EQ(r.code, 1);
 }
+
+TEST_F(InvoiceCommandsTest, ANamedBuyerBringsItselfAndItsPayerWithThePayersHabits)
+{
+    ASSERT_EQ(run({QStringLiteral("contractors"), QStringLiteral("add")},
+                  QStringLiteral(R"({"SODB": "CENTRALA", "RODB": "222", "NAZOD": "Centrala", "ZAPLAT": "czek", "DNIPLAT": 21})"))
+                  .code,
+              0);
+    ASSERT_EQ(run({QStringLiteral("contractors"), QStringLiteral("add")},
+                  QStringLiteral(R"({"SODB": "KOWAL", "RODB": "111", "NAZOD": "Kowalski", "Miejsce": "Radom",
+                                     "SPLA": "CENTRALA", "Firma": false, "EXPORT": true})"))
+                  .code,
+              0);
+    const CliRun r = run({QStringLiteral("invoices"), QStringLiteral("compute")}, QStringLiteral(R"({
+        "BODB": "kowal", "BDATA": "2026-03-05",
+        "items": [{"BCEs": "100.00"}], "payments": [{}]})"));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject o = r.json().object();
+    EXPECT_EQ(str(o, "BODB"), QStringLiteral("KOWAL"));
+    EXPECT_EQ(str(o, "BODBNAZWA"), QStringLiteral("Kowalski"));
+    EXPECT_EQ(str(o, "BODBNIP"), QStringLiteral("111"));
+    EXPECT_FALSE(o.value(QStringLiteral("BFIRMA")).toBool());
+    EXPECT_TRUE(o.value(QStringLiteral("BEXPORT")).toBool());
+    EXPECT_EQ(str(o, "BPLA"), QStringLiteral("CENTRALA"));
+    EXPECT_EQ(str(o, "BPLANIP"), QStringLiteral("222"));
+    const QJsonObject term = o.value(QStringLiteral("payments")).toArray().at(0).toObject();
+    EXPECT_EQ(str(term, "BZAPLAT"), QStringLiteral("czek"));
+    EXPECT_EQ(term.value(QStringLiteral("BDNIPLAT")).toInt(), 21);
+    EXPECT_EQ(str(term, "BWARPLAT"), QStringLiteral("122.0000"));
+    EXPECT_EQ(str(o, "UnassignedAmount"), QStringLiteral("0.0000"));
+}

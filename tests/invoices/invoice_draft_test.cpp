@@ -6,6 +6,8 @@
 #include "invoices/invoice_numbers.h"
 #include "shell/input_rules.h"
 
+#include <functional>
+
 using namespace invoices;
 
 namespace {
@@ -217,7 +219,18 @@ TEST_F(InvoiceDraftTest, OkOfANewInvoiceChecksItsNumberBeforeTheTerms)
     // A stored invoice being changed keeps its number: no number check.
     store::Record header(store::findTable(InvoiceTable));
     setInvoiceKey(header, {QStringLiteral("A"), 1});
-    EXPECT_TRUE(checkInvoiceOk(InvoiceDraft::storedInvoice(header, {}, {}, {}, rateList()), numbering).accepted());
+    header.setDate(QStringLiteral("BDATA"), Today);
+    InvoiceDraft stored = InvoiceDraft::storedInvoice(header, {}, {}, {}, rateList());
+    EXPECT_TRUE(checkInvoiceOk(stored, numbering).accepted());
+    // …and cannot change it, nor its issue date.
+    for (const auto& change : std::vector<std::function<void(store::Record&)>>{
+             [](store::Record& h) { h.setText(QStringLiteral("BID"), QStringLiteral("B")); },
+             [](store::Record& h) { h.setInteger(QStringLiteral("BNRFAK"), 2); },
+             [](store::Record& h) { h.setDate(QStringLiteral("BDATA"), Today.addDays(1)); }}) {
+        InvoiceDraft changed = stored;
+        change(changed.header());
+        EXPECT_EQ(checkInvoiceOk(changed, numbering).messages(), QStringList{IdentityChangedMessage});
+    }
 }
 
 TEST_F(InvoiceDraftTest, TheHeaderInputRules)

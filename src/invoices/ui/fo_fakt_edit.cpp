@@ -187,6 +187,14 @@ TFoFaktEdit::TFoFaktEdit(shell::Program& program, InvoiceDraft draft, QWidget* p
     connect(ButOK, &QPushButton::clicked, this, &TFoFaktEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The fields in the order a bookkeeper types an invoice; Ctrl+Tab turns to the payer's page.
+    shell::ui::chainTabs({ID, NrFa, DataWyst, DataSprz, OdbNIP, OdbSymb, OdbNazwa, OdbNazwa2, OdbAdres, ButPlat, PlaNIP,
+                          PlaSymb, PlaNazwa, PlaNazwa2, PlaAdres, Firma, Eksport, KsiegujVAT, ZdarzKod, ZdarzOpis,
+                          ZdarzOpisDruk, ComboBox2, Zam, Trans, Formulka, Zaplacono, ZaplatyButtonFresh, Pozycje,
+                          ButPozDopisz, ButPozZmien, ButPozUsun, Platnosci, ButPlaDopisz, ButPlaZmien, ButPlaUsun, ButOK,
+                          ButAN});
+    shell::ui::turnPagesWithKeys(Strony);
+
     ButOK->setEnabled(false);
     fillControls();
 }

@@ -2,7 +2,10 @@
 // gross price), a payment term, OK; the number rules of a new invoice; the identity of a stored
 // invoice that cannot change; and the item dialog's quantity check.
 
+#include "catalogues/contractors.h"
 #include "invoices/invoice_numbers.h"
+#include "invoices/phrases.h"
+#include "ledger/business_events.h"
 #include "invoices/products.h"
 #include "invoices/ui/fo_fakt_edit.h"
 #include "invoices/ui/fo_fakt_pla_edit.h"
@@ -218,4 +221,104 @@ TEST_F(InvoiceEditorTest, TheItemDialogRefusesAQuantityBelowOneHundredth)
     item.ButOKClick();
     EXPECT_EQ(item.result(), QDialog::Accepted);
     EXPECT_EQ(item.typed().BWARTP, zl("0.01"));
+}
+
+TEST_F(InvoiceEditorTest, ABuyerBringsItsPayerWhoseHabitsOpenANewTerm)
+{
+    catalogues::Contractors contractors(program);
+    const auto add = [&](const char* symbol, const char* nip, const char* name, const char* payer, const char* method,
+                         int days) {
+        store::Record c = catalogues::newContractorInput(QString::fromLatin1(nip));
+        c.setText(QStringLiteral("SODB"), QString::fromLatin1(symbol));
+        c.setText(QStringLiteral("NAZOD"), QString::fromUtf8(name));
+        c.setText(QStringLiteral("Miejsce"), QStringLiteral("Radom"));
+        c.setText(QStringLiteral("SPLA"), QString::fromLatin1(payer));
+        c.setText(QStringLiteral("ZAPLAT"), QString::fromUtf8(method));
+        c.setInteger(QStringLiteral("DNIPLAT"), days);
+        contractors.add(c);
+    };
+    add("KOWAL", "111", "Kowalski Jan", "CENTRALA", "gotówka", 0);
+    add("CENTRALA", "222", "Centrala Sp. z o.o.", "CENTRALA", "czek", 21);
+
+    TFoFaktEdit editor(program, newDraft());
+    editor.now = [] { return QDateTime(Today, QTime(9, 30)); };
+    int listsOpened = 0;
+    editor.chooseContractor = [&](catalogues::ContractorOrder, const QString&) {
+        ++listsOpened;
+        return std::optional<catalogues::SelectedContractor>();
+    };
+    editor.show();
+    typeText(editor.OdbSymb, QStringLiteral("kowal"));
+    leave(editor.OdbSymb);
+    EXPECT_EQ(editor.OdbNazwa->text(), QStringLiteral("Kowalski Jan"));
+    EXPECT_EQ(editor.OdbNIP->text(), QStringLiteral("111"));
+    EXPECT_EQ(editor.Strony->currentIndex(), 1); // page "Płatnik"
+    EXPECT_EQ(editor.PlaSymb->text(), QStringLiteral("CENTRALA"));
+    EXPECT_EQ(editor.PlaNazwa->text(), QStringLiteral("Centrala Sp. z o.o."));
+    EXPECT_EQ(listsOpened, 0);
+
+    driveModal<TFoFaktPlaEdit>([&] { editor.ButPlaDopisz->click(); }, [&](TFoFaktPlaEdit& term) {
+        EXPECT_EQ(term.ComboBox1->currentText(), QStringLiteral("czek"));
+        EXPECT_EQ(term.Termin->value(), 21);
+        EXPECT_EQ(term.MonthCalendar1->selectedDate(), Today.addDays(21));
+        term.ButAN->click();
+    });
+
+    // A symbol the catalogue does not have opens the list; "Do płatnika" copies the buyer.
+    typeText(editor.PlaSymb, QStringLiteral("X"));
+    leave(editor.PlaSymb);
+    EXPECT_EQ(listsOpened, 1);
+    editor.ButPlatClick();
+    EXPECT_EQ(editor.PlaSymb->text(), QStringLiteral("KOWAL"));
+    EXPECT_EQ(editor.PlaNazwa->text(), QStringLiteral("Kowalski Jan"));
+}
+
+TEST_F(InvoiceEditorTest, AnEventAndAPhraseTypedAreTakenAtOnceOrChosenFromTheirLists)
+{
+    ledger::BusinessEvents events(program);
+    events.add({QStringLiteral("USL"), QStringLiteral("Usługi"), 8});
+    events.add({QStringLiteral("TOW"), QStringLiteral("Zakup towaru"), 10});
+    Phrases(program).add({QStringLiteral("P14"), QStringLiteral("Przelew 14 dni")});
+
+    TFoFaktEdit editor(program, newDraft());
+    QStringList eventsAsked, phrasesAsked;
+    editor.chooseEvent = [&](const QString& code) {
+        eventsAsked << code;
+        return std::optional<ledger::SelectedEvent>();
+    };
+    editor.choosePhrase = [&](const QString& text) {
+        phrasesAsked << text;
+        return std::optional<SelectedPhrase>();
+    };
+    editor.show();
+    typeText(editor.ZdarzKod, QStringLiteral("usl"));
+    EXPECT_TRUE(editor.ZdarzKodExit());
+    EXPECT_EQ(editor.ZdarzOpis->text(), QStringLiteral("Usługi"));
+    EXPECT_EQ(editor.ComboBox2->currentText(), QStringLiteral("8"));
+    EXPECT_TRUE(eventsAsked.isEmpty());
+
+    retype(editor.ZdarzKod, QStringLiteral("TOW"));
+    editor.ZdarzKodExit();
+    EXPECT_EQ(messages().last(), QStringLiteral("Niewłaściwa kolumna księgi dla dokumentu z rejestru sprzedaży"));
+    EXPECT_EQ(eventsAsked, QStringList{QStringLiteral("TOW")});
+    EXPECT_EQ(editor.ComboBox2->currentText(), QStringLiteral("8"));
+
+    typeText(editor.Formulka, QStringLiteral("p14"));
+    editor.FormulkaExit();
+    EXPECT_TRUE(phrasesAsked.isEmpty());
+    retype(editor.Formulka, QStringLiteral("P1"));
+    editor.FormulkaExit();
+    EXPECT_EQ(phrasesAsked, QStringList{QStringLiteral("P1")});
+    EXPECT_EQ(editor.Formulka->text(), QStringLiteral("P1")); // cancelled: the field keeps what was typed
+}
+
+TEST_F(InvoiceEditorTest, TabGoesThroughTheFieldsInTheOrderAnInvoiceIsTyped)
+{
+    TFoFaktEdit editor(program, newDraft());
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return editor.isActiveWindow(); }));
+    ASSERT_TRUE(editor.ID->hasFocus());
+    EXPECT_EQ(tabWalk(10), (QStringList{"ID", "NrFa", "DataWyst", "DataSprz", "OdbNIP", "OdbSymb", "OdbNazwa", "OdbNazwa2",
+                                        "OdbAdres", "ButPlat"}));
 }
