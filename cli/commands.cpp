@@ -8,7 +8,8 @@ const CommandTable& allCommands()
         CommandTable all;
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
                                   contractorCommands(), eventCommands(), ledgerCommands(),
-                                  registerCatalogueCommands(), registerCommands(), printCommands()})
+                                  registerCatalogueCommands(), registerCommands(), printCommands(), backupCommands(),
+                                  maintenanceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

@@ -65,5 +65,7 @@ CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
 CommandTable registerCommands();
 CommandTable printCommands();
+CommandTable backupCommands();
+CommandTable maintenanceCommands();
 
 } // namespace cli
