@@ -6,6 +6,8 @@
 #include "shell/program_parameters.h"
 #include "store/database_copy.h"
 #include "store/store_error.h"
+#include "store/table_locks.h"
+#include "store/table_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,54 +48,104 @@ bool reachableWithoutLinks(const QString& programFolder, const QString& relative
 struct Placed {
     QString target;
     QString old; // the former contents kept in the working folder; empty when there was no file
-    bool database = false;
+    bool rewritten = false; // a database given new contents in place (not replaced by another file)
 };
+
+const QString JournalSuffix = QStringLiteral("-journal");
+
+// Moves a file away, with the journal of a database beside it (a journal left by a program that
+// stopped while writing belongs to the file it was written for).
+bool moveAside(const QString& from, const QString& to)
+{
+    if (!QFile::rename(from, to))
+        return false;
+    if (QFileInfo::exists(from + JournalSuffix))
+        QFile::rename(from + JournalSuffix, to + JournalSuffix);
+    return true;
+}
 
 void takeBack(const Placed& placed)
 {
     try {
         if (placed.old.isEmpty()) {
             QFile::remove(placed.target);
-        } else if (placed.database) {
+        } else if (placed.rewritten) {
             store::replaceDatabaseContents(placed.target, placed.old);
         } else {
             QFile::remove(placed.target);
-            QFile::rename(placed.old, placed.target);
+            moveAside(placed.old, placed.target);
         }
     } catch (const store::StoreError&) {
     }
 }
 
-// Puts one file in place. A database's former contents are kept only when `keepOld` (when a
-// later file could still fail): its replacement is one write that either happens whole or not.
-Placed putInPlace(const QString& fresh, const QString& target, const QString& keepAs, bool keepOld)
+// Puts one file in place. A database that no connection anywhere has open (`taken`: held so
+// that none can open it meanwhile) is replaced by the new file like any other file. One that is
+// open somewhere is given the new contents as one write under its write lock; its former contents
+// are then kept only when `keepOld` (when a later file could still fail).
+Placed putInPlace(const QString& fresh, const QString& target, const QString& keepAs, bool keepOld, bool taken)
 {
-    Placed placed{target, QString(), isDatabaseFile(target)};
+    Placed placed{target, QString(), false};
     QDir().mkpath(QFileInfo(keepAs).absolutePath());
     if (QFileInfo::exists(target)) {
-        if (placed.database) {
+        if (isDatabaseFile(target) && !taken) {
             if (keepOld) {
                 store::snapshotDatabase(target, keepAs);
                 placed.old = keepAs;
             }
+            placed.rewritten = true;
             store::replaceDatabaseContents(target, fresh);
             return placed;
         }
-        if (!QFile::rename(target, keepAs))
+        if (!moveAside(target, keepAs))
             throw BackupRefusal(QStringLiteral("Nie można zastąpić pliku %1.").arg(target));
         placed.old = keepAs;
     } else {
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             throw BackupRefusal(QStringLiteral("Nie można utworzyć folderu %1.").arg(QFileInfo(target).absolutePath()));
-        if (placed.database) // a journal left beside a missing database belongs to no database now
-            QFile::remove(target + QStringLiteral("-journal"));
+        if (isDatabaseFile(target)) // a journal left beside a missing database belongs to no database now
+            QFile::remove(target + JournalSuffix);
     }
     if (!QFile::rename(fresh, target)) {
         if (!placed.old.isEmpty())
-            QFile::rename(placed.old, target);
+            moveAside(placed.old, target);
         throw BackupRefusal(QStringLiteral("Nie można zapisać pliku %1.").arg(target));
     }
     return placed;
+}
+
+// The databases taken for replacing, given back when the restore ends however it ends.
+class TakenDatabases {
+public:
+    bool take(const QString& path)
+    {
+        if (!store::TableLocks::takeForReplacing(path))
+            return false;
+        paths_ << path;
+        return true;
+    }
+    ~TakenDatabases()
+    {
+        for (const QString& path : std::as_const(paths_))
+            store::TableLocks::releaseReplacing(path);
+    }
+
+private:
+    QStringList paths_;
+};
+
+// This program's own connections to the databases about to be restored are closed (the aliases
+// connect again when next used), so that only other programs, or windows still holding a
+// table, keep a database from being replaced as a file.
+void closeOwnConnections(shell::Program& program, const QStringList& targets)
+{
+    store::TableStore& tables = program.tables();
+    for (store::Alias alias : {store::Alias::RORODIRO, store::Alias::RORODIROFIRMA, store::Alias::RORODIROPUSTE,
+                               store::Alias::BAZYTAB, store::Alias::BAZYARCH}) {
+        const QString path = tables.databasePath(alias);
+        if (!path.isEmpty() && targets.contains(QFileInfo(path).absoluteFilePath()))
+            tables.disconnect(alias);
+    }
 }
 
 } // namespace
@@ -178,6 +230,11 @@ QStringList restoreArchive(shell::Program& program, const QString& archivePath, 
     for (const auto& [name, entry] : files)
         order.emplace_back(name, isDatabaseFile(name) ? entry.size : -1);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    QStringList targets;
+    for (const auto& [name, size] : order)
+        targets << QFileInfo(QDir(programFolder).filePath(name)).absoluteFilePath();
+    closeOwnConnections(program, targets);
+    TakenDatabases taken;
     std::vector<Placed> placed;
     QStringList restored;
     try {
@@ -185,8 +242,10 @@ QStringList restoreArchive(shell::Program& program, const QString& archivePath, 
             QDir().mkpath(QDir(programFolder).filePath(folder));
         for (size_t i = 0; i < order.size(); ++i) {
             const QString& name = order[i].first;
-            placed.push_back(putInPlace(QDir(freshFolder).filePath(name), QDir(programFolder).filePath(name),
-                                        QDir(oldFolder).filePath(name), i + 1 < order.size()));
+            const QString& target = targets[static_cast<qsizetype>(i)];
+            const bool free = isDatabaseFile(name) && QFileInfo::exists(target) && taken.take(target);
+            placed.push_back(putInPlace(QDir(freshFolder).filePath(name), target, QDir(oldFolder).filePath(name),
+                                        i + 1 < order.size(), free));
             restored << name;
         }
     } catch (const store::StoreError& e) {

@@ -6,9 +6,10 @@
 //
 // An archive with any entry that would land outside the program folder (an absolute path, "..",
 // a drive letter), that is a link, or whose place in the program folder is reached through a link
-// is refused whole. A database file that another program has open is given its new contents as
-// one write under its write lock, so that program goes on with the restored data instead of
-// writing into a file that has been replaced.
+// is refused whole. A database file that no connection anywhere has open is replaced by the
+// restored file (held meanwhile so that none can open it); one that another program (or a window
+// of this one) has open is given its new contents as one write under its write lock, so that
+// program goes on with the restored data instead of writing into a file that has been replaced.
 
 #include "backup/backup_archive.h"
 

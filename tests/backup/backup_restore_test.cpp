@@ -18,9 +18,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -104,6 +106,26 @@ protected:
         return written.at(0).toString();
     }
 };
+
+// Another running program for the test below: when started with KSIEGA_OPEN_PROBE naming a
+// company database, it opens it (as the program does when a company is opened), says "ready",
+// waits for a line on its standard input and then exits with the number of ledger entries it
+// reads, before any test runs.
+[[maybe_unused]] const bool openProbe = [] {
+    const QByteArray probe = qgetenv("KSIEGA_OPEN_PROBE");
+    if (probe.isEmpty())
+        return false;
+    std::shared_ptr<store::Database> db = store::Database::open(QString::fromUtf8(probe), store::Database::Mode::OpenExisting);
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        std::_Exit(100);
+    sqlite3_stmt* stmt = db->statement(QStringLiteral("SELECT count(*) FROM oper"));
+    store::StatementScope scope(stmt);
+    sqlite3_step(stmt);
+    std::_Exit(sqlite3_column_int(stmt, 0));
+}();
 
 } // namespace
 
@@ -327,6 +349,28 @@ TEST_F(BackupFolder, AnotherProgramWorkingOnTheCompanyGoesOnWithTheRestoredData)
     other.reset();
     EXPECT_EQ(ledger(program, s("ABC")).size(), 1);
     EXPECT_TRUE(store::databaseFileProblem(database).isEmpty());
+}
+
+TEST_F(BackupFolder, AnotherRunningProgramWithTheCompanyOpenReadsTheRestoredData)
+{
+    const QString file = backupFile(s("F"));
+    addEntry(s("ABC"), s("2026-06-01"), s("FV/9"), s("9"));
+    const QString database = QDir(QDir(program).filePath(companyFolderOf(program, s("ABC")))).filePath(s("dane.db"));
+
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(s("KSIEGA_OPEN_PROBE"), database);
+    other.setProcessEnvironment(env);
+    other.start(QFileInfo(s("/proc/self/exe")).symLinkTarget(), {});
+    ASSERT_TRUE(other.waitForReadyRead(30000));
+    ASSERT_EQ(other.readLine().trimmed(), QByteArray("ready"));
+
+    ok(program, {s("backup"), s("restore"), s("--file"), file});
+    other.write("go\n");
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(30000));
+    EXPECT_EQ(other.exitCode(), 2); // not the 3 entries of a file replaced under it
+    EXPECT_EQ(ledger(program, s("ABC")).size(), 2);
 }
 
 TEST_F(BackupFolder, ARestoreThatCannotTakeTheWriteLockPutsBackWhatItHadReplaced)
