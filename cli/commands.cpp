@@ -8,8 +8,10 @@ const CommandTable& allCommands()
         CommandTable all;
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
                                   contractorCommands(), eventCommands(), ledgerCommands(),
-                                  registerCatalogueCommands(), registerCommands(), printCommands(), backupCommands(),
-                                  maintenanceCommands()})
+                                  registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
+                                  vehicleCatalogueCommands(), vehicleRecordCommands(), vatCommands(), registerPrintCommands(),
+                                  productCommands(), phraseCommands(), invoiceParamsCommands(), invoiceCommands(),
+                                  backupCommands(), maintenanceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();
