@@ -1,5 +1,8 @@
 #include "mainwindow/main_form.h"
 
+#include "backup/ui/fo_arch.h"
+#include "backup/ui/fo_kasuj_obroty.h"
+#include "backup/ui/indeks.h"
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
@@ -499,6 +502,24 @@ void TMainForm::buildMenus()
     connect(RegisterCatalogueItem, &QAction::triggered, this, [this] {
         registers::ui::TKatRej catalogue(program_, this);
         catalogue.exec();
+    });
+    // Backups and the maintenance of the tables.
+    connect(BackupsItem, &QAction::triggered, this, [this] {
+        backup::ui::TFoArch backups(program_, this);
+        backups.exec();
+    });
+    connect(IndexProgramItem, &QAction::triggered, this, [this] {
+        backup::ui::TIndeks indexing(program_, backup::ReindexMode::ProgramTables, this);
+        indexing.exec();
+    });
+    connect(IndexCompanyItem, &QAction::triggered, this, [this] {
+        backup::ui::TIndeks indexing(program_, backup::ReindexMode::CompanyTables, this);
+        indexing.exec();
+    });
+    connect(DeleteYearItem, &QAction::triggered, this, [this] {
+        backup::ui::TFoKasujObroty turnover(program_, this);
+        turnover.exec();
+        AktujEkran(); // the dashboard of the emptied year
     });
 }
 
