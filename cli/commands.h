@@ -69,5 +69,11 @@ CommandTable incomeTaxCommands();
 CommandTable pit5Commands();
 CommandTable vehicleCatalogueCommands();
 CommandTable vehicleRecordCommands();
+CommandTable vatCommands();
+CommandTable registerPrintCommands();
+CommandTable productCommands();
+CommandTable phraseCommands();
+CommandTable invoiceParamsCommands();
+CommandTable invoiceCommands();
 
 } // namespace cli
