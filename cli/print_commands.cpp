@@ -92,18 +92,12 @@ int printPayment(CommandContext& context)
 int printVehicle(CommandContext& context)
 {
     const std::optional<QString> plate = context.args.takeOption(QStringLiteral("--plate"));
-    const std::optional<QString> monthText = context.args.takeOption(QStringLiteral("--month"));
+    const int month = takeMonth(context);
     const std::optional<QString> statementText = context.args.takeOption(QStringLiteral("--statement"));
     const PrintTarget target = takePrintTarget(context);
     context.args.expectEnd();
     if (!plate)
         throw UsageError(QStringLiteral("Podaj numer rejestracyjny pojazdu: --plate NR."));
-    if (!monthText)
-        throw UsageError(QStringLiteral("Podaj miesiąc: --month 1..12."));
-    bool ok = false;
-    const int month = monthText->toInt(&ok);
-    if (!ok || month < 1 || month > 12)
-        throw UsageError(QStringLiteral("--month przyjmuje miesiąc 1..12, podano %1.").arg(*monthText));
     if (!statementText)
         throw UsageError(QStringLiteral("Podaj zestawienie: --statement przejazdy|koszty|rozliczenie."));
     const std::optional<vehicles::VehicleStatement> which = vehicles::vehicleStatementFromKey(*statementText);
