@@ -1,14 +1,13 @@
 #include "vat/ui/info_vat.h"
 
 #include "registers/register_printouts.h"
-#include "report/ui/fo_pokaz.h"
 #include "shell/amount_format.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
-#include "transfers/transfer_form_printout.h"
+#include "transfers/ui/fo_przelew.h"
 #include "vat/ui/dane_vat.h"
 #include "vat/ui/par_qr_vat76.h"
 
@@ -250,7 +249,8 @@ void TInfoVAT::ButPrzelewClick()
         shell::ui::messages().information(this, QStringLiteral("Informacja"), e.message());
         return;
     }
-    report::ui::showPreview(transfers::layoutTransferForm(*records.CurrentTransfer));
+    // The payment-form window in its company-only mode: the VAT is the company's to pay.
+    transfers::ui::TFoPrzelew::instance(records)->showFor(transfers::ui::TFoPrzelew::Mode::CompanyOnly);
 }
 
 void TInfoVAT::changeEvent(QEvent* event)

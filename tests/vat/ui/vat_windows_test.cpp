@@ -15,6 +15,7 @@
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 #include "support/window_rules.h"
+#include "transfers/ui/fo_przelew.h"
 #include "transfers/transfer_records.h"
 #include "vat/purchase_register_vat7.h"
 #include "vat/ui/dane_vat.h"
@@ -253,11 +254,21 @@ TEST_F(VatWindows, TheDeclarationPrintsThePageChosenFromTheLastSettlement)
     screen.ButDeklaracja->click();
     EXPECT_EQ(TParQRVAT76::current(), dialog) << "there is one dialog";
 
-    // "Przelew podatku": the company's record becomes the tax transfer and its form is shown.
+    // "Przelew podatku": the company's record becomes the tax transfer, and the payment-form
+    // window opens with only the company's choices; its "Pokaż" shows the form.
     transfers::TransferRecords& records = transfers::programTransfers();
     records.CurrentTransfer = &records.OwnerTransfer;
-    const QString form = previewed([&] { screen.ButPrzelew->click(); });
+    screen.ButPrzelew->click();
+    transfers::ui::TFoPrzelew* paymentForm = transfers::ui::TFoPrzelew::current();
+    ASSERT_NE(paymentForm, nullptr);
+    EXPECT_TRUE(paymentForm->isVisible());
+    EXPECT_EQ(paymentForm->mode(), transfers::ui::TFoPrzelew::Mode::CompanyOnly);
+    EXPECT_FALSE(paymentForm->OwnerCash->isEnabled());
+    EXPECT_FALSE(paymentForm->OwnerOrder->isEnabled());
+    EXPECT_TRUE(paymentForm->CompanyCash->isChecked());
     EXPECT_EQ(records.CurrentTransfer, &records.CompanyTransfer);
+    const QString form = previewed([&] { paymentForm->ButPokaz->click(); });
+    paymentForm->hide();
     EXPECT_EQ(records.CompanyTransfer.AmountText, QStringLiteral("220,00 zł"));
     EXPECT_TRUE(form.contains(QStringLiteral("\nPodatek VAT za m-c 3.2026; NIP podatnika:\n"))) << form.toStdString();
 
