@@ -9,8 +9,8 @@ const CommandTable& allCommands()
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
                                   contractorCommands(), eventCommands(), ledgerCommands(),
                                   registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
-                                  vehicleCatalogueCommands(), vehicleRecordCommands(), productCommands(), phraseCommands(),
-                                  invoiceParamsCommands(), invoiceCommands()})
+                                  vehicleCatalogueCommands(), vehicleRecordCommands(), vatCommands(), registerPrintCommands(),
+                                  productCommands(), phraseCommands(), invoiceParamsCommands(), invoiceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

@@ -69,6 +69,8 @@ CommandTable incomeTaxCommands();
 CommandTable pit5Commands();
 CommandTable vehicleCatalogueCommands();
 CommandTable vehicleRecordCommands();
+CommandTable vatCommands();
+CommandTable registerPrintCommands();
 CommandTable productCommands();
 CommandTable phraseCommands();
 CommandTable invoiceParamsCommands();

@@ -26,16 +26,4 @@ int takeOwner(CommandContext& context)
     return lp;
 }
 
-int takeMonth(CommandContext& context)
-{
-    const std::optional<QString> text = context.args.takeOption(QStringLiteral("--month"));
-    if (!text)
-        throw UsageError(QStringLiteral("Podaj miesiąc: --month 1..12."));
-    bool ok = false;
-    const int month = text->toInt(&ok);
-    if (!ok || month < 1 || month > 12)
-        throw UsageError(QStringLiteral("--month przyjmuje miesiąc 1..12, podano %1.").arg(*text));
-    return month;
-}
-
 } // namespace cli

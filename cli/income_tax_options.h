@@ -3,6 +3,7 @@
 // month (--month 1..12).
 
 #include "commands.h"
+#include "month_option.h"
 #include "store/record.h"
 
 namespace cli {
@@ -11,7 +12,5 @@ namespace cli {
 store::Record requireOwner(shell::Program& program, int lp);
 // --owner LP, required, naming an owner of the company.
 int takeOwner(CommandContext& context);
-// --month M, required, 1..12.
-int takeMonth(CommandContext& context);
 
 } // namespace cli

@@ -6,53 +6,16 @@
 #include "incometax/compute_pit5.h"
 #include "incometax/pit5_printout.h"
 #include "incometax/pit5_transfers.h"
+#include "print_output.h"
 #include "ledger/ledger_printouts.h"
-#include "report/painting.h"
-#include "report/text_form.h"
 #include "shell/program.h"
 #include "transfers/transfer_form_printout.h"
 #include "vehicles/vehicle_catalogue.h"
 #include "vehicles/vehicle_statements.h"
 
-#include <QDir>
-#include <QGuiApplication>
-
 namespace cli {
 
 namespace {
-
-// --pdf FILE or --text, exactly one of them. A relative file name is taken from the directory
-// ksiega-cli was started in, not from the program folder it works in.
-struct PrintTarget {
-    std::optional<QString> pdf;
-    bool text = false;
-};
-
-PrintTarget takePrintTarget(CommandContext& context)
-{
-    PrintTarget target;
-    target.pdf = context.args.takeOption(QStringLiteral("--pdf"));
-    target.text = context.args.takeFlag(QStringLiteral("--text"));
-    if (target.pdf.has_value() == target.text)
-        throw UsageError(QStringLiteral("Podaj jedno z dwóch: --pdf PLIK albo --text."));
-    if (target.pdf && target.pdf->isEmpty())
-        throw UsageError(QStringLiteral("--pdf wymaga nazwy pliku."));
-    return target;
-}
-
-int writeDocument(CommandContext& context, const PrintTarget& target, const report::Document& document)
-{
-    if (target.text) {
-        context.out << report::textForm(document);
-        return ExitSuccess;
-    }
-    const QString path = QDir(context.options.callerDirectory).absoluteFilePath(*target.pdf);
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw Refusal(QStringLiteral("Zapis do pliku PDF nie jest możliwy w tym uruchomieniu programu."));
-    if (!report::writePdf(document, path))
-        throw Refusal(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
-    return ExitSuccess;
-}
 
 int printLedger(CommandContext& context)
 {

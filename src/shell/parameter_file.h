@@ -1,6 +1,6 @@
 #pragma once
-// Saving a small parameter file of the program folder ("Param.par", "Tab_rycz.par",
-// "ParamZUS.ini") so that two programs never interleave: under a byte lock on a file named after
+// Saving a small parameter file of the program folder ("Param.par", "Tab_rycz.par", "ParamZUS.ini",
+// "ParamFakt.par", …) so that two programs never interleave: under a byte lock on a file named after
 // it with ".lck" added, atomically (a reader sees the old text or the new, never half of it), and
 // only when the text changes.
 
