@@ -10,7 +10,8 @@ const CommandTable& allCommands()
                                   contractorCommands(), eventCommands(), ledgerCommands(),
                                   registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
                                   vehicleCatalogueCommands(), vehicleRecordCommands(), vatCommands(), registerPrintCommands(),
-                                  productCommands(), phraseCommands(), invoiceParamsCommands(), invoiceCommands()})
+                                  productCommands(), phraseCommands(), invoiceParamsCommands(), invoiceCommands(),
+                                  backupCommands(), maintenanceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

@@ -75,5 +75,7 @@ CommandTable productCommands();
 CommandTable phraseCommands();
 CommandTable invoiceParamsCommands();
 CommandTable invoiceCommands();
+CommandTable backupCommands();
+CommandTable maintenanceCommands();
 
 } // namespace cli

@@ -8,6 +8,7 @@
 #include "incometax/income_sources.h"
 #include "incometax/owner_month_data.h"
 #include "incometax/owners.h"
+#include "incometax/rate_files.h"
 #include "incometax/tax_scale.h"
 #include "income_tax_options.h"
 #include "json_io.h"
@@ -205,6 +206,125 @@ int ownerDataSet(CommandContext& context)
     return ExitSuccess;
 }
 
+// "Wypełnij analogicznie do poprzedniego miesiąca" and "Wpisz podstawę i stawki z parametrów
+// ogólnych" of the monthly data dialog, saved as its save does.
+int ownerDataFill(CommandContext& context, bool fromSettings)
+{
+    const int owner = takeOwner(context);
+    const int month = takeMonth(context);
+    context.args.expectEnd();
+    incometax::OwnerMonthData data(context.program);
+    const store::Record stored = inCompanyUnit(context, [&] {
+        store::Record record = data.read(owner, month);
+        if (fromSettings) {
+            const incometax::ContributionReading reading = incometax::readContributionSettings(context.program.ProgramFolder());
+            if (!reading.fileFound)
+                throw Refusal(QStringLiteral("Nie ma pliku %1: nie ma skąd wpisać podstawy i stawek.")
+                                  .arg(incometax::ContributionsFileName));
+            incometax::takeContributionSettings(record, reading.settings);
+        } else {
+            if (month == 1)
+                throw Refusal(QStringLiteral("Styczeń nie ma poprzedniego miesiąca."));
+            incometax::fillAsPreviousMonth(record, data.read(owner, month - 1));
+        }
+        return data.save(owner, month, record);
+    });
+    writeJson(context.out, recordToJson(stored, MonthCalculated));
+    return ExitSuccess;
+}
+
+// ---- the rate files ----
+
+QJsonObject flatRatesJson(const incometax::FlatRates& rates)
+{
+    return {{QStringLiteral("Handel"), rates.trade.toDecimalString()},
+            {QStringLiteral("Produkcja"), rates.production.toDecimalString()},
+            {QStringLiteral("Uslugi"), rates.services.toDecimalString()}};
+}
+
+Money decimalField(const QJsonObject& object, const QString& key, Money fallback)
+{
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (it.key().compare(key, Qt::CaseInsensitive) == 0) {
+            const std::optional<Money> value = it.value().isString() ? Money::parse(it.value().toString()) : std::nullopt;
+            if (!value)
+                throw UsageError(QStringLiteral("Pole %1: oczekiwano liczby dziesiętnej w cudzysłowie.").arg(key));
+            return *value;
+        }
+    return fallback;
+}
+
+void warnAboutFile(CommandContext& context, const QString& problem)
+{
+    if (!problem.isEmpty())
+        context.err << problem << '\n';
+}
+
+int flatRatesShow(CommandContext& context)
+{
+    context.args.expectEnd();
+    const incometax::FlatRatesReading reading = incometax::readFlatRates(context.program.ProgramFolder());
+    warnAboutFile(context, reading.problem);
+    writeJson(context.out, flatRatesJson(reading.rates));
+    return ExitSuccess;
+}
+
+int flatRatesSet(CommandContext& context)
+{
+    context.args.expectEnd();
+    const QJsonObject object = readJsonObject(context.in);
+    allowOnlyFields(object, {QStringLiteral("Handel"), QStringLiteral("Produkcja"), QStringLiteral("Uslugi")},
+                    QStringLiteral("tabela podatku zryczałtowanego"));
+    incometax::FlatRates rates = incometax::readFlatRates(context.program.ProgramFolder()).rates;
+    rates.trade = decimalField(object, QStringLiteral("Handel"), rates.trade);
+    rates.production = decimalField(object, QStringLiteral("Produkcja"), rates.production);
+    rates.services = decimalField(object, QStringLiteral("Uslugi"), rates.services);
+    const QString error = incometax::writeFlatRates(context.program.ProgramFolder(), rates);
+    if (!error.isEmpty())
+        throw Refusal(error);
+    writeJson(context.out, flatRatesJson(rates));
+    return ExitSuccess;
+}
+
+QJsonObject contributionsJson(const incometax::ContributionSettings& settings)
+{
+    QJsonObject object;
+    for (int i = 0; i < incometax::ContributionKeyCount; ++i) {
+        const auto key = static_cast<incometax::ContributionKey>(i);
+        object.insert(incometax::contributionKeyName(key), settings[key].toDecimalString());
+    }
+    return object;
+}
+
+int contributionsShow(CommandContext& context)
+{
+    context.args.expectEnd();
+    const incometax::ContributionReading reading = incometax::readContributionSettings(context.program.ProgramFolder());
+    warnAboutFile(context, reading.problem);
+    writeJson(context.out, contributionsJson(reading.settings));
+    return ExitSuccess;
+}
+
+int contributionsSet(CommandContext& context)
+{
+    context.args.expectEnd();
+    const QJsonObject object = readJsonObject(context.in);
+    QStringList keys;
+    for (int i = 0; i < incometax::ContributionKeyCount; ++i)
+        keys << incometax::contributionKeyName(static_cast<incometax::ContributionKey>(i));
+    allowOnlyFields(object, keys, QStringLiteral("tabela stawek składek"));
+    incometax::ContributionSettings settings = incometax::readContributionSettings(context.program.ProgramFolder()).settings;
+    for (int i = 0; i < incometax::ContributionKeyCount; ++i) {
+        const auto key = static_cast<incometax::ContributionKey>(i);
+        settings[key] = decimalField(object, keys[i], settings[key]);
+    }
+    const QString error = incometax::writeContributionSettings(context.program.ProgramFolder(), settings);
+    if (!error.isEmpty())
+        throw Refusal(error);
+    writeJson(context.out, contributionsJson(settings));
+    return ExitSuccess;
+}
+
 // ---- tax scale ----
 
 int scaleList(CommandContext& context)
@@ -313,6 +433,24 @@ CommandTable incomeTaxCommands()
         Command{.words = {data, QStringLiteral("set")}, .arguments = QStringLiteral("--owner LP --month M"),
                 .summary = QStringLiteral("wpisuje pola obiektu JSON w dane miesiąca i zapisuje je jak okno (z rozliczeniem składek)"),
                 .needsCompany = true, .run = ownerDataSet},
+        Command{.words = {data, QStringLiteral("fill-previous")}, .arguments = QStringLiteral("--owner LP --month M"),
+                .summary = QStringLiteral("wypełnia miesiąc analogicznie do poprzedniego i zapisuje go"),
+                .needsCompany = true, .run = [](CommandContext& c) { return ownerDataFill(c, false); }},
+        Command{.words = {data, QStringLiteral("take-settings")}, .arguments = QStringLiteral("--owner LP --month M"),
+                .summary = QStringLiteral("wpisuje w miesiąc podstawę i stawki z ParamZUS.ini i zapisuje go"),
+                .needsCompany = true, .run = [](CommandContext& c) { return ownerDataFill(c, true); }},
+        Command{.words = {QStringLiteral("flatrates"), QStringLiteral("show")},
+                .summary = QStringLiteral("stawki podatku zryczałtowanego (Tab_rycz.par) jako obiekt JSON"),
+                .run = flatRatesShow},
+        Command{.words = {QStringLiteral("flatrates"), QStringLiteral("set")},
+                .summary = QStringLiteral("zapisuje stawki podatku zryczałtowanego (Handel, Produkcja, Uslugi) z obiektu JSON"),
+                .run = flatRatesSet},
+        Command{.words = {QStringLiteral("contributions"), QStringLiteral("show")},
+                .summary = QStringLiteral("podstawa i stawki składek (ParamZUS.ini) jako obiekt JSON"),
+                .run = contributionsShow},
+        Command{.words = {QStringLiteral("contributions"), QStringLiteral("set")},
+                .summary = QStringLiteral("zapisuje podstawę i stawki składek z obiektu JSON"),
+                .run = contributionsSet},
         Command{.words = {scale, QStringLiteral("list")},
                 .summary = QStringLiteral("tabela podatku dochodowego (tab_doch) jako tablica JSON"),
                 .run = scaleList},

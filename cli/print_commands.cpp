@@ -112,7 +112,7 @@ int printVehicle(CommandContext& context)
                              .arg(*statementText));
     const std::optional<vehicles::SelectedVehicle> vehicle = vehicles::Vehicles(context.program).takenAtOnce(*plate);
     if (!vehicle)
-        throw Refusal(QStringLiteral("W ewidencji nie ma pojazdu o numerze rejestracyjnym %1.").arg(plate->trimmed().toUpper()));
+        throw Refusal(vehicles::noVehicleMessage(*plate));
     return writeDocument(context, target, vehicles::layoutVehicleStatement(context.program, *which, month, *vehicle));
 }
 

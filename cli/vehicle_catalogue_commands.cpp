@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "company_unit.h"
+#include "creation_moment_argument.h"
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
@@ -11,7 +12,6 @@
 #include "shell/program.h"
 #include "store/schema.h"
 #include "store/unit_of_work.h"
-#include "vehicles/creation_moment.h"
 #include "vehicles/mileage_rates.h"
 #include "vehicles/route_catalogue.h"
 #include "vehicles/vehicle_catalogue.h"
@@ -42,11 +42,6 @@ QString takePlate(CommandContext& context)
     return plate;
 }
 
-QString noVehicle(const QString& plate)
-{
-    return QStringLiteral("W ewidencji nie ma pojazdu o numerze rejestracyjnym %1.").arg(plate.trimmed().toUpper());
-}
-
 int listVehicles(CommandContext& context)
 {
     return listAll(context, vehicles::Vehicles(context.program));
@@ -75,7 +70,7 @@ int modifyVehicle(CommandContext& context)
         vehicles::Vehicles catalogue(context.program);
         std::optional<store::Record> vehicle = catalogue.find(plate);
         if (!vehicle)
-            throw Refusal(noVehicle(plate));
+            throw Refusal(vehicles::noVehicleMessage(plate));
         applyJson(object, *vehicle);
         return catalogue.modify(plate, *vehicle);
     });
@@ -87,25 +82,13 @@ int deleteVehicle(CommandContext& context)
 {
     const QString plate = takePlate(context);
     if (!vehicles::Vehicles(context.program).remove(plate))
-        throw Refusal(noVehicle(plate));
+        throw Refusal(vehicles::noVehicleMessage(plate));
     return ExitSuccess;
 }
 
 // ---- routes ------------------------------------------------------------------------------------
 
 const QString RouteEditor = QStringLiteral("edytor trasy");
-
-QDateTime takeCreationMoment(CommandContext& context)
-{
-    const QString text = context.args.takePositional(QStringLiteral("KLUCZ"));
-    context.args.expectEnd();
-    const std::optional<QDateTime> moment = vehicles::readCreationMoment(text);
-    if (!moment)
-        throw UsageError(QStringLiteral("KLUCZ to chwila wprowadzenia zapisu (DataZal) tak, jak wypisuje ją list, "
-                                        "na przykład 2026-03-05T10:15:30.250; podano %1.")
-                             .arg(text));
-    return *moment;
-}
 
 int listRoutes(CommandContext& context)
 {
@@ -133,8 +116,7 @@ int modifyRoute(CommandContext& context)
         vehicles::Routes routes(context.program);
         std::optional<store::Record> route = routes.find(created);
         if (!route)
-            throw Refusal(QStringLiteral("W słowniku nie ma trasy wprowadzonej %1.")
-                              .arg(vehicles::creationMomentText(created)));
+            throw Refusal(vehicles::noRouteMessage(created));
         applyJson(object, *route);
         return routes.modify(created, *route);
     });
@@ -146,7 +128,7 @@ int deleteRoute(CommandContext& context)
 {
     const QDateTime created = takeCreationMoment(context);
     if (!vehicles::Routes(context.program).remove(created))
-        throw Refusal(QStringLiteral("W słowniku nie ma trasy wprowadzonej %1.").arg(vehicles::creationMomentText(created)));
+        throw Refusal(vehicles::noRouteMessage(created));
     return ExitSuccess;
 }
 
@@ -162,11 +144,6 @@ QDate takeFirstDay(CommandContext& context)
     if (!day.isValid())
         throw UsageError(QStringLiteral("ODDNIA to data w postaci RRRR-MM-DD, podano %1.").arg(text));
     return day;
-}
-
-QString noRate(const QDate& day)
-{
-    return QStringLiteral("W tabeli nie ma stawki z dnia %1.").arg(day.toString(Qt::ISODate));
 }
 
 int listRates(CommandContext& context)
@@ -198,7 +175,7 @@ int modifyRate(CommandContext& context)
     vehicles::MileageRates rates(context.program);
     std::optional<store::Record> rate = rates.find(day);
     if (!rate)
-        throw Refusal(noRate(day));
+        throw Refusal(vehicles::noRateMessage(day));
     applyJson(object, *rate);
     const store::Record stored = rates.modify(day, *rate);
     unit.commit();
@@ -210,7 +187,7 @@ int deleteRate(CommandContext& context)
 {
     const QDate day = takeFirstDay(context);
     if (!vehicles::MileageRates(context.program).remove(day))
-        throw Refusal(noRate(day));
+        throw Refusal(vehicles::noRateMessage(day));
     return ExitSuccess;
 }
 

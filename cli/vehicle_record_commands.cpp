@@ -4,12 +4,12 @@
 
 #include "commands.h"
 #include "company_unit.h"
+#include "creation_moment_argument.h"
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
 #include "record_input.h"
 #include "shell/program.h"
-#include "vehicles/creation_moment.h"
 #include "vehicles/vehicle_records.h"
 
 namespace cli {
@@ -26,25 +26,6 @@ QStringList inputFields(VehicleRecordKind kind)
 QString editorName(VehicleRecordKind kind)
 {
     return kind == VehicleRecordKind::Trips ? QStringLiteral("edytor przejazdu") : QStringLiteral("edytor wydatku");
-}
-
-QDateTime takeKey(CommandContext& context)
-{
-    const QString text = context.args.takePositional(QStringLiteral("KLUCZ"));
-    context.args.expectEnd();
-    const std::optional<QDateTime> moment = vehicles::readCreationMoment(text);
-    if (!moment)
-        throw UsageError(QStringLiteral("KLUCZ to chwila wprowadzenia zapisu (DataZal) tak, jak wypisuje ją list, "
-                                        "na przykład 2026-03-05T10:15:30.250; podano %1.")
-                             .arg(text));
-    return *moment;
-}
-
-QString noRecord(VehicleRecordKind kind, const QDateTime& created)
-{
-    return (kind == VehicleRecordKind::Trips ? QStringLiteral("W ewidencji nie ma przejazdu wprowadzonego %1.")
-                                             : QStringLiteral("W ewidencji nie ma dokumentu wprowadzonego %1."))
-        .arg(vehicles::creationMomentText(created));
 }
 
 int list(CommandContext& context, VehicleRecordKind kind)
@@ -85,14 +66,14 @@ int add(CommandContext& context, VehicleRecordKind kind)
 // The editor opened on the record: the named fields typed over it. The month cannot change.
 int modify(CommandContext& context, VehicleRecordKind kind)
 {
-    const QDateTime created = takeKey(context);
+    const QDateTime created = takeCreationMoment(context);
     const QJsonObject object = readJsonObject(context.in);
     allowOnlyFields(object, inputFields(kind), editorName(kind));
     const store::Record stored = inCompanyUnit(context, [&] {
         vehicles::VehicleRecords records(context.program, kind);
         std::optional<store::Record> record = records.find(created);
         if (!record)
-            throw Refusal(noRecord(kind, created));
+            throw Refusal(vehicles::noRecordMessage(kind, created));
         const int month = record->integer(QStringLiteral("MC"));
         applyJson(object, *record);
         if (record->integer(QStringLiteral("MC")) != month)
@@ -105,9 +86,9 @@ int modify(CommandContext& context, VehicleRecordKind kind)
 
 int remove(CommandContext& context, VehicleRecordKind kind)
 {
-    const QDateTime created = takeKey(context);
+    const QDateTime created = takeCreationMoment(context);
     if (!vehicles::VehicleRecords(context.program, kind).remove(created))
-        throw Refusal(noRecord(kind, created));
+        throw Refusal(vehicles::noRecordMessage(kind, created));
     return ExitSuccess;
 }
 

@@ -20,6 +20,8 @@ packages=(
     # tests and benchmarks; the command-line benchmarks time runs with hyperfine, measure peak
     # memory with GNU time and read the same rows with the sqlite3 shell as their floor
     libgtest-dev libbenchmark-dev hyperfine time sqlite3
+    # the backup benchmark sets the program's archives beside Info-ZIP's zip and unzip
+    zip unzip
     # Polish letters in PDF printouts; pdftotext for printout tests
     fonts-dejavu-core poppler-utils
 )

@@ -14,6 +14,7 @@
 #include "transfers/transfer_record.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace incometax {
 
@@ -231,12 +232,13 @@ Pit5Input readPit5Input(shell::Program& program, int ownerLp)
 {
     Pit5Input input;
     input.workingYear = program.state().WorkingYear;
-    Owners owners(program);
-    const std::optional<store::Record> owner = owners.find(ownerLp);
-    if (!owner)
+    input.allOwners = Owners(program).list();
+    const auto owner = std::find_if(input.allOwners.begin(), input.allOwners.end(), [&](const store::Record& o) {
+        return o.integer(QStringLiteral("Lp")) == ownerLp;
+    });
+    if (owner == input.allOwners.end())
         throw store::StoreError(QStringLiteral("Nie ma właściciela numer %1.").arg(ownerLp));
     input.owner = *owner;
-    input.allOwners = owners.list();
     const QString office = owner->text(QStringLiteral("SKARB")).trimmed();
     if (!office.isEmpty())
         input.office = catalogues::TaxOffices(program).findByPostalCode(office);
@@ -343,8 +345,13 @@ Pit5Figures ComputePit5(const Pit5Input& input, int settlementMonth)
             }
         toDate[static_cast<size_t>(m - 1)] = running;
     }
+    // The positions of the fields read below, looked up once for each name written there.
+    static std::unordered_map<const char*, int> positions;
     const auto ytd = [&](int m, const char* name) {
-        return toDate[static_cast<size_t>(m - 1)][static_cast<size_t>(monthTable->fieldIndex(QString::fromLatin1(name)))];
+        auto at = positions.find(name);
+        if (at == positions.end())
+            at = positions.emplace(name, monthTable->fieldIndex(QString::fromLatin1(name))).first;
+        return toDate[static_cast<size_t>(m - 1)][static_cast<size_t>(at->second)];
     };
     const auto monthText = [&](int m, const char* name) {
         const auto& data = input.monthData[static_cast<size_t>(m - 1)];

@@ -1,8 +1,14 @@
 #include "mainwindow/main_form.h"
 
+#include "backup/ui/fo_arch.h"
+#include "backup/ui/fo_kasuj_obroty.h"
+#include "backup/ui/indeks.h"
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "incometax/ui/owner_windows.h"
+#include "incometax/ui/t_info_doch.h"
+#include "incometax/ui/tax_table_windows.h"
 #include "invoices/ui/asort_windows.h"
 #include "invoices/ui/fo_param_fakt.h"
 #include "invoices/ui/formulki_windows.h"
@@ -25,6 +31,11 @@
 #include "store/store_error.h"
 #include "vat/ui/info_vat.h"
 #include "vat/ui/par_qr_vat76.h"
+#include "vehicles/ui/par_qr_pojazdy.h"
+#include "vehicles/ui/rate_table.h"
+#include "vehicles/ui/route_list.h"
+#include "vehicles/ui/vehicle_list.h"
+#include "vehicles/ui/vehicle_record_lists.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -276,6 +287,9 @@ void TMainForm::buildMenus()
     QAction* mileageRates = action(QStringLiteral("&Stawki za 1km przebiegu"), QStringLiteral("Cena 1km przebiegu samochodu"), this, 50500);
     LumpSumTableItem = action("Tabela podatku &zryczałtowanego", this);
     LumpSumTableItem->setVisible(false);
+    connect(incomeTaxTable, &QAction::triggered, this, [this] { incometax::ui::TTabDoch(program_, this).exec(); });
+    connect(insuranceRates, &QAction::triggered, this, [this] { incometax::ui::TTabZUS(program_, this).exec(); });
+    connect(LumpSumTableItem, &QAction::triggered, this, [this] { incometax::ui::TTabRycz(program_, this).exec(); });
 
     HelpItem = action("Pomoc", this);
     QuestionsItem = action("Pytania i odpowiedzi", this, 60000);
@@ -305,14 +319,17 @@ void TMainForm::buildMenus()
     ContractorsItem = action("Katalog &kontrahentów", this, 51000);
     EventsItem = action("Katalog &zdarzeń gospodarczych", this);
     RegisterCatalogueItem = action("Katalog rejestrów &VAT", this);
+    QAction* ownersItem = action("Informacje o &właścicielach", this);
+    connect(ownersItem, &QAction::triggered, this, [this] { incometax::ui::TSpolka(program_, this).exec(); });
     ProductsItem = action("Katalog towarów/&usług", this, 70200);
     PhrasesItem = action("For&mułki do faktur", this, 70100);
     InvoicingParametersItem = action("Parametry fakturowania", this, 70500);
+    VehiclesItem = action("Ewidencja &pojazdów", this);
+    RoutesItem = action("T&rasy przejazdów", this);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
-                           action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
-                           action("T&rasy przejazdów", this), nullptr, ProductsItem, PhrasesItem,
+                           ownersItem, nullptr, VehiclesItem, RoutesItem, nullptr, ProductsItem, PhrasesItem,
                            InvoicingParametersItem},
                           this);
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
@@ -331,17 +348,19 @@ void TMainForm::buildMenus()
                          nullptr, PurchaseRegisterItem,
                          PurchaseVat7PrintoutItem, PurchaseRatesPrintoutItem},
                         this);
-    QMenu* vehicles = menu(QStringLiteral("Poja&zdy"),
-                           {action("Przebiegi pojazdów", this), action("Wydatki do rozliczenia", this),
-                            action("Rozliczenie pojazdów", this)},
-                           this);
+    TripsItem = action("Przebiegi pojazdów", this);
+    VehicleCostsItem = action("Wydatki do rozliczenia", this);
+    VehicleSettlementItem = action("Rozliczenie pojazdów", this);
+    QMenu* vehicles = menu(QStringLiteral("Poja&zdy"), {TripsItem, VehicleCostsItem, VehicleSettlementItem}, this);
     QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {action("Prze&lewy", this)}, this);
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
     additional->addAction(action("&Faktury", this, 70400));
+    QAction* incomeTaxInformation = action("O podatku &dochodowym", this);
+    connect(incomeTaxInformation, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     VatInformationItem = action("O podatku &VAT", this);
     QMenu* information = menu(QStringLiteral("&Informacje"),
-                              {action("O podatku &dochodowym", this), VatInformationItem}, this);
+                              {incomeTaxInformation, VatInformationItem}, this);
 
     // The monthly-sum correction is reached only from the main window: its shortcut is the
     // window's own and works while this window is the active one.
@@ -397,8 +416,41 @@ void TMainForm::buildMenus()
             showPurchasePrintouts(registers::ui::PurchaseLayout::Vat7, program_.state().CurrentMonth - 1);
         else if (page == 1 && position == 7) // "Według stawek"
             showPurchasePrintouts(registers::ui::PurchaseLayout::ByRates, program_.state().CurrentMonth - 1);
+        else if (page == 2 && position == 0) // "Podatek dochodowy"
+            showIncomeTaxInformation();
         else if (page == 2 && position == 1) // "Podatek VAT"
             showVatInformation();
+        else if (page == 3 && position == 2) // "Przebiegi pojazdów"
+            TripsItem->trigger();
+        else if (page == 3 && position == 3) // "Wydatki do rozliczenia"
+            VehicleCostsItem->trigger();
+        else if (page == 3 && position == 4) // "Rozliczenie pojazdów"
+            VehicleSettlementItem->trigger();
+    });
+    connect(VehiclesItem, &QAction::triggered, this, [this] {
+        vehicles::ui::TFoPojazdy list(program_, this);
+        list.exec();
+    });
+    connect(RoutesItem, &QAction::triggered, this, [this] {
+        vehicles::ui::TFoTrasy list(program_, this);
+        list.exec();
+    });
+    connect(mileageRates, &QAction::triggered, this, [this] {
+        vehicles::ui::TTabPoj rates(program_, this);
+        rates.exec();
+    });
+    connect(TripsItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TFoPrzejazdy::open(program_, this);
+    });
+    connect(VehicleCostsItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TFoPojazdyDok::open(program_, this);
+    });
+    connect(VehicleSettlementItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            vehicles::ui::TParQRPojazdy::open(program_, std::nullopt, vehicles::VehicleStatement::Settlement,
+                                              program_.state().CurrentMonth - 1, this);
     });
     connect(SalesPrintoutItem, &QAction::triggered, this,
             [this] { showSalesPrintouts(program_.state().CurrentMonth - 1); });
@@ -410,6 +462,7 @@ void TMainForm::buildMenus()
     });
     connect(VatInformationItem, &QAction::triggered, this, &TMainForm::showVatInformation);
     connect(SpeedItem14, &QAction::triggered, this, &TMainForm::showVatInformation);
+    connect(SpeedItem13, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     for (int choice = 0; choice < 5; ++choice)
         connect(LedgerPrintoutItems[choice], &QAction::triggered, this, [this, choice] {
             showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(choice), program_.state().CurrentMonth - 1);
@@ -449,6 +502,24 @@ void TMainForm::buildMenus()
     connect(RegisterCatalogueItem, &QAction::triggered, this, [this] {
         registers::ui::TKatRej catalogue(program_, this);
         catalogue.exec();
+    });
+    // Backups and the maintenance of the tables.
+    connect(BackupsItem, &QAction::triggered, this, [this] {
+        backup::ui::TFoArch backups(program_, this);
+        backups.exec();
+    });
+    connect(IndexProgramItem, &QAction::triggered, this, [this] {
+        backup::ui::TIndeks indexing(program_, backup::ReindexMode::ProgramTables, this);
+        indexing.exec();
+    });
+    connect(IndexCompanyItem, &QAction::triggered, this, [this] {
+        backup::ui::TIndeks indexing(program_, backup::ReindexMode::CompanyTables, this);
+        indexing.exec();
+    });
+    connect(DeleteYearItem, &QAction::triggered, this, [this] {
+        backup::ui::TFoKasujObroty turnover(program_, this);
+        turnover.exec();
+        AktujEkran(); // the dashboard of the emptied year
     });
 }
 
@@ -646,13 +717,16 @@ void TMainForm::showHelpTopic(int topic)
 void TMainForm::hideCompanyWindows()
 {
     // Their views of the tables belong to the company that was open.
-    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz, InfoVat})
+    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz, InfoDoch, InfoVat})
         if (w)
             w->hide();
     ledger::ui::TParQRKsiega::closeCurrent();
     registers::ui::TParQRRejs::closeCurrent();
     registers::ui::TParQRRejz::closeCurrent();
     vat::ui::TParQRVAT76::closeCurrent();
+    vehicles::ui::TFoPrzejazdy::closeCurrent();
+    vehicles::ui::TFoPojazdyDok::closeCurrent();
+    vehicles::ui::TParQRPojazdy::closeCurrent();
 }
 
 namespace {
@@ -665,6 +739,15 @@ void bringUp(QWidget* window)
 }
 
 } // namespace
+
+void TMainForm::showIncomeTaxInformation()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    if (!InfoDoch)
+        InfoDoch = new incometax::ui::TInfoDoch(program_, this);
+    bringUp(InfoDoch);
+}
 
 void TMainForm::showLedger()
 {

@@ -43,6 +43,10 @@ namespace vat::ui {
 class TInfoVAT;
 }
 
+namespace incometax::ui {
+class TInfoDoch;
+}
+
 namespace mainwindow {
 
 class TMainForm : public QMainWindow {
@@ -108,6 +112,11 @@ public:
     QAction* PurchaseVat7PrintoutItem;  // "Zestawienie dokumentów wg VAT-7"
     QAction* PurchaseRatesPrintoutItem; // "Zestawienie dokumentów wg stawek"
     QAction* VatInformationItem;        // "O podatku &VAT"
+    QAction* VehiclesItem;          // "Ewidencja &pojazdów"
+    QAction* RoutesItem;            // "T&rasy przejazdów"
+    QAction* TripsItem;             // "Przebiegi pojazdów"
+    QAction* VehicleCostsItem;      // "Wydatki do rozliczenia"
+    QAction* VehicleSettlementItem; // "Rozliczenie pojazdów"
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
@@ -143,6 +152,9 @@ public:
     void showPurchaseRegister();
     registers::ui::TRejs* Rejs = nullptr;
     registers::ui::TRejz* Rejz = nullptr;
+    // The income-tax information screen: one window, shown without blocking.
+    void showIncomeTaxInformation();
+    incometax::ui::TInfoDoch* InfoDoch = nullptr;
     // The ledger's print parameters on the month `monthIndex` (0 = January), with the printout
     // chosen when one is given; one dialog, shown without blocking.
     void showLedgerPrintouts(std::optional<ledger::LedgerPrintout> printout, int monthIndex);

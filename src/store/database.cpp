@@ -57,6 +57,8 @@ std::shared_ptr<Database> Database::open(const QString& filePath, Mode mode)
 {
     if (mode == Mode::OpenExisting && !QFileInfo::exists(filePath))
         throw StoreError(QStringLiteral("Brak pliku danych %1.").arg(filePath));
+    // Marked before the file is opened, so that a restore replacing it is waited for.
+    TableLocks::notePresence(filePath);
     sqlite3* db = nullptr;
     // The program does its table work in one thread, so the connection needs no mutex of its own.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX
@@ -65,6 +67,7 @@ std::shared_ptr<Database> Database::open(const QString& filePath, Mode mode)
     if (rc != SQLITE_OK) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         sqlite3_close(db);
+        TableLocks::dropPresence(filePath);
         throw StoreError(QStringLiteral("Nie można otworzyć pliku danych %1: %2.").arg(filePath, storeFailureText(code)));
     }
     std::shared_ptr<Database> result(new Database(filePath, db));
@@ -87,6 +90,8 @@ Database::~Database()
     for (sqlite3_stmt* stmt : std::as_const(statements_))
         sqlite3_finalize(stmt);
     sqlite3_close(db_);
+    db_ = nullptr;
+    TableLocks::dropPresence(path_);
 }
 
 void Database::fail(const QString& what) const

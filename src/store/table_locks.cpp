@@ -21,7 +21,12 @@ struct TableHold {
 struct LockFile {
     int fd = -1;
     QHash<QString, TableHold> tables; // by lower-case table name
+    int connections = 0;              // this program's connections to the database
+    bool replacing = false;
 };
+
+// The byte marking the connections' presence, beyond every table's byte.
+constexpr off_t PresenceByte = off_t(1) << 21;
 
 QHash<QString, LockFile>& lockFiles()
 {
@@ -64,6 +69,21 @@ LockFile& lockFileFor(const QString& databasePath)
     return file;
 }
 
+// A file nothing of this program holds any more is closed (closing it gives up no lock then), so
+// that the program does not keep a descriptor for every database it ever opened.
+void forgetIfUnused(const QString& key)
+{
+    auto it = lockFiles().find(key);
+    if (it == lockFiles().end() || it->connections > 0 || it->replacing)
+        return;
+    for (const TableHold& hold : std::as_const(it->tables))
+        if (hold.shared > 0 || hold.exclusive)
+            return;
+    if (it->fd >= 0)
+        ::close(it->fd);
+    lockFiles().erase(it);
+}
+
 } // namespace
 
 void TableLocks::acquire(const QString& databasePath, const QString& table, bool exclusive)
@@ -102,6 +122,50 @@ void TableLocks::release(const QString& databasePath, const QString& table, bool
         --hold.shared;
     if (!hold.exclusive && hold.shared == 0)
         setLock(file.fd, F_UNLCK, lockByte(table));
+}
+
+void TableLocks::notePresence(const QString& databasePath)
+{
+    // A file being built under a name of its own (a template made aside) is nobody's database yet.
+    if (!databasePath.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        return;
+    LockFile& file = lockFileFor(databasePath);
+    if (file.connections++ > 0 || file.fd < 0)
+        return;
+    // A restore holds the byte only while it puts the file in place.
+    for (int waited = 0; !setLock(file.fd, F_RDLCK, PresenceByte) && waited < 5000; waited += 10)
+        usleep(10 * 1000);
+}
+
+void TableLocks::dropPresence(const QString& databasePath)
+{
+    if (!databasePath.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        return;
+    LockFile& file = lockFileFor(databasePath);
+    if (file.connections > 0 && --file.connections == 0 && !file.replacing)
+        setLock(file.fd, F_UNLCK, PresenceByte);
+    forgetIfUnused(QFileInfo(databasePath).absoluteFilePath());
+}
+
+bool TableLocks::takeForReplacing(const QString& databasePath)
+{
+    LockFile& file = lockFileFor(databasePath);
+    if (file.fd < 0 || file.connections > 0 || file.replacing)
+        return false;
+    if (!setLock(file.fd, F_WRLCK, PresenceByte))
+        return false;
+    file.replacing = true;
+    return true;
+}
+
+void TableLocks::releaseReplacing(const QString& databasePath)
+{
+    LockFile& file = lockFileFor(databasePath);
+    if (!file.replacing)
+        return;
+    file.replacing = false;
+    setLock(file.fd, file.connections > 0 ? F_RDLCK : F_UNLCK, PresenceByte);
+    forgetIfUnused(QFileInfo(databasePath).absoluteFilePath());
 }
 
 int TableLocks::holders(const QString& databasePath, const QString& table)

@@ -16,6 +16,18 @@ public:
     static void release(const QString& databasePath, const QString& table, bool exclusive);
     // How many cursors of this program hold the table (ordinary or exclusive).
     static int holders(const QString& databasePath, const QString& table);
+
+    // Every connection to a database marks its presence, so that a restore can tell whether a
+    // database file is open anywhere: a read lock on one byte of the lock file beyond the tables'
+    // bytes, held while any connection of this program has the file open. Noting it waits up to
+    // the busy timeout for a restore that is replacing the file.
+    static void notePresence(const QString& databasePath);
+    static void dropPresence(const QString& databasePath);
+    // Takes the database file for being replaced by another file: only when no connection of
+    // this program or of another one has it open; while it is taken no connection can open it.
+    // Returns whether it was taken.
+    static bool takeForReplacing(const QString& databasePath);
+    static void releaseReplacing(const QString& databasePath);
 };
 
 } // namespace store

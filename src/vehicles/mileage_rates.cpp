@@ -65,6 +65,11 @@ QString rateText(double rate)
     return QString::number(rate, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString noRateMessage(const QDate& firstDay)
+{
+    return QStringLiteral("W tabeli nie ma stawki z dnia %1.").arg(shell::DateText(firstDay));
+}
+
 const QStringList& rateEditorFields()
 {
     static const QStringList fields{QStringLiteral("ODDNIA"), QStringLiteral("POJ_900"), QStringLiteral("POJ_901")};
@@ -130,7 +135,7 @@ store::Record MileageRates::modify(const QDate& firstDay, const store::Record& i
     auto cursor = openRates(program_);
     store::UnitOfWork work(cursor->databasePtr());
     if (!cursor->findKey({firstDay}))
-        throw store::StoreError(QStringLiteral("W tabeli nie ma stawki z dnia %1.").arg(shell::DateText(firstDay)));
+        throw store::StoreError(noRateMessage(firstDay));
     const int64_t changed = cursor->record().rowId();
     auto others = openRates(program_);
     if (others->findKey({input.date(QStringLiteral("ODDNIA"))}) && others->record().rowId() != changed)

@@ -33,6 +33,9 @@ QString rateText(double rate);
 // The editor's three fields.
 const QStringList& rateEditorFields();
 
+// "W tabeli nie ma stawki z dnia …".
+QString noRateMessage(const QDate& firstDay);
+
 // Refuses (shell::InputRefusal) an empty date or one outside the dates the program takes, and a
 // rate below 0, above 9999.9999 or with more than four decimals.
 void checkRateInput(const store::Record& input);

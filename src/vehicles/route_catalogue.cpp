@@ -8,14 +8,10 @@
 
 namespace vehicles {
 
-namespace {
-
 QString noRouteMessage(const QDateTime& created)
 {
     return QStringLiteral("W słowniku nie ma trasy wprowadzonej %1.").arg(creationMomentText(created));
 }
-
-} // namespace
 
 SelectedRoute routeSelection(const store::Record& route)
 {

@@ -31,6 +31,9 @@ struct SelectedRoute {
 };
 SelectedRoute routeSelection(const store::Record& route);
 
+// "W słowniku nie ma trasy wprowadzonej …" with the creation moment.
+QString noRouteMessage(const QDateTime& created);
+
 // The editor's four fields.
 const QStringList& routeEditorFields();
 

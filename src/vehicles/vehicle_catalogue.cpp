@@ -14,12 +14,12 @@ std::unique_ptr<store::Cursor> openVehicles(shell::Program& program)
     return program.tables().open(store::Alias::RORODIROFIRMA, VehicleTable);
 }
 
+} // namespace
+
 QString noVehicleMessage(const QString& plate)
 {
-    return QStringLiteral("W ewidencji nie ma pojazdu o numerze rejestracyjnym %1.").arg(plate);
+    return QStringLiteral("W ewidencji nie ma pojazdu o numerze rejestracyjnym %1.").arg(shell::capitalCode(plate));
 }
-
-} // namespace
 
 SelectedVehicle vehicleSelection(const store::Record& vehicle)
 {

@@ -32,6 +32,9 @@ struct SelectedVehicle {
 };
 SelectedVehicle vehicleSelection(const store::Record& vehicle);
 
+// "W ewidencji nie ma pojazdu o numerze rejestracyjnym …": the number as typed, trimmed, in capitals.
+QString noVehicleMessage(const QString& plate);
+
 // The editor's four fields.
 const QStringList& vehicleEditorFields();
 

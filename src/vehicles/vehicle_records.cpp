@@ -18,13 +18,6 @@ namespace vehicles {
 
 namespace {
 
-QString noRecordMessage(VehicleRecordKind kind, const QDateTime& created)
-{
-    return (kind == VehicleRecordKind::Trips ? QStringLiteral("W ewidencji nie ma przejazdu wprowadzonego %1.")
-                                             : QStringLiteral("W ewidencji nie ma dokumentu wprowadzonego %1."))
-        .arg(creationMomentText(created));
-}
-
 // A typed amount of a document as it is stored: within the input limit, to the grosz.
 Money documentAmount(const store::Record& input, const QString& field)
 {
@@ -42,6 +35,13 @@ void setEditorFields(VehicleRecordKind kind, store::Record& target, const store:
 }
 
 } // namespace
+
+QString noRecordMessage(VehicleRecordKind kind, const QDateTime& created)
+{
+    return (kind == VehicleRecordKind::Trips ? QStringLiteral("W ewidencji nie ma przejazdu wprowadzonego %1.")
+                                             : QStringLiteral("W ewidencji nie ma dokumentu wprowadzonego %1."))
+        .arg(creationMomentText(created));
+}
 
 QString recordTable(VehicleRecordKind kind)
 {

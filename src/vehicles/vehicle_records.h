@@ -28,6 +28,8 @@ QString recordTable(VehicleRecordKind kind);
 
 // "Musisz wybrać miesiąc do którego chcesz dopisać przejazd" / "… dokument".
 QString chooseMonthMessage(VehicleRecordKind kind);
+// "W ewidencji nie ma przejazdu / dokumentu wprowadzonego …" with the creation moment.
+QString noRecordMessage(VehicleRecordKind kind, const QDateTime& created);
 
 // The fields the editor sets (the month is the list's).
 const QStringList& recordEditorFields(VehicleRecordKind kind);

@@ -34,8 +34,9 @@ QDate recordDate(const store::Record& record, int workingYear)
 
 Money tripValueAt(int kilometres, double rate)
 {
-    // A multiple of 0.01 in floating point: whole grosze once rounded to the nearest.
-    const double value = shell::RoundToStep(0.01, static_cast<double>(kilometres) * rate);
+    // The product and the rounding in extended precision, as the rate is applied to the
+    // kilometres; the result, a multiple of 0.01, is whole grosze once rounded to the nearest.
+    const long double value = shell::RoundToStepExtended(0.01L, static_cast<long double>(kilometres) * rate);
     return Money::fromGrosze(std::llround(value * 100));
 }
 

@@ -20,8 +20,8 @@ namespace vehicles {
 // The day of a trip or document: day `DZIEN` of month `MC` of the working year.
 QDate recordDate(const store::Record& record, int workingYear);
 
-// RoundToStep(0.01, KM × rate): the trip's kilometres at `rate`, rounded to grosze (positive
-// halves up).
+// RoundToStep(0.01, KM × rate) in extended precision: the trip's kilometres at `rate`, rounded
+// to grosze (positive halves up).
 Money tripValueAt(int kilometres, double rate);
 
 // The rate in force on the trip's day for an engine of `capacity` cm3, and the trip's value at it.

@@ -359,8 +359,14 @@ QString vehicleCompanyLine(const store::Record& company)
     const auto field = [&](const char* name) { return company.text(QString::fromLatin1(name)).trimmed(); };
     // A postal code never typed is stored as the empty mask.
     const QString postalCode = company.text(QStringLiteral("Kod")) == shell::EmptyPostalCode ? QString() : field("Kod");
-    return field("Nazwa") + QStringLiteral("; ") + postalCode + QLatin1Char(' ') + field("Miejsce") + QStringLiteral("; ")
-           + field("Ulica") + QLatin1Char(' ') + field("Dom") + QLatin1Char('/') + field("Lokal");
+    QStringList parts{field("Nazwa")};
+    // A part of the address the company has not filled in leaves no separators behind; the house
+    // and flat keep their "/" also without a flat.
+    if (!postalCode.isEmpty() || !field("Miejsce").isEmpty())
+        parts << (postalCode + QLatin1Char(' ') + field("Miejsce")).trimmed();
+    if (!field("Ulica").isEmpty() || !field("Dom").isEmpty() || !field("Lokal").isEmpty())
+        parts << field("Ulica") + QLatin1Char(' ') + field("Dom") + QLatin1Char('/') + field("Lokal");
+    return parts.join(QStringLiteral("; "));
 }
 
 QString vehicleLine(const SelectedVehicle& vehicle)

@@ -30,7 +30,7 @@ QStringList vehicleStatementItems();
 std::optional<VehicleStatement> vehicleStatementFromKey(const QString& key);
 
 // The company line of the statements' header: name; postal code and town; street, house "/" flat,
-// each trimmed; the "/" is there also without a flat.
+// each trimmed; the "/" is there also without a flat. A part left blank is left out with its "; ".
 QString vehicleCompanyLine(const store::Record& company);
 
 // "Nr rejestracyjny pojazdu:…  ; Opis pojazdu:… ; Właściciel pojazdu:… ; Pojemność silnika:…"

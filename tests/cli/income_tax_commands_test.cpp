@@ -157,3 +157,38 @@ TEST_F(IncomeTaxCommands, Pit5PagesPrintTheMonthsBoxes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IncomeTaxCommands, RateFilesAndTheMonthDialogsFillButtons)
+{
+    const CliRun defaults = run({QStringLiteral("contributions"), QStringLiteral("show")});
+    ASSERT_EQ(defaults.code, 0) << defaults.err.toStdString();
+    EXPECT_EQ(str(defaults.json().object(), "PUE"), QStringLiteral("9.7600"));
+    ASSERT_EQ(run({QStringLiteral("contributions"), QStringLiteral("set")}, QStringLiteral(R"({"Podstawa":"2000","FUW":"1.5"})")).code, 0);
+    EXPECT_EQ(run({QStringLiteral("contributions"), QStringLiteral("set")}, QStringLiteral(R"({"PUZ":"150"})")).code, 1);
+    EXPECT_EQ(run({QStringLiteral("flatrates"), QStringLiteral("set")}, QStringLiteral(R"({"Handel":"3.05"})")).code, 1);
+    const CliRun flat = run({QStringLiteral("flatrates"), QStringLiteral("set")}, QStringLiteral(R"({"uslugi":"8.5"})"));
+    ASSERT_EQ(flat.code, 0) << flat.err.toStdString();
+    EXPECT_EQ(str(run({QStringLiteral("flatrates"), QStringLiteral("show")}).json().object(), "Uslugi"), QStringLiteral("8.5000"));
+
+    const QString lp = QString::number(addOwner(QStringLiteral("{") + FullShares + QStringLiteral("}")));
+    const auto month = [&](const char* command, int m) {
+        return run({QStringLiteral("ownerdata"), QString::fromLatin1(command), QStringLiteral("--owner"), lp,
+                    QStringLiteral("--month"), QString::number(m)});
+    };
+    const CliRun taken = month("take-settings", 1);
+    ASSERT_EQ(taken.code, 0) << taken.err.toStdString();
+    EXPECT_EQ(str(taken.json().object(), "PODSTAWA"), QStringLiteral("2000.0000"));
+    EXPECT_DOUBLE_EQ(taken.json().object().value(QStringLiteral("STAW_WUW")).toDouble(), 1.5) << "insured 0 + payer 1.5";
+    ASSERT_EQ(run({QStringLiteral("ownerdata"), QStringLiteral("set"), QStringLiteral("--owner"), lp, QStringLiteral("--month"),
+                   QStringLiteral("1")}, QStringLiteral(R"({"MC_WUE":2,"WAR5_WUE":"100"})")).code, 0);
+    const CliRun filled = month("fill-previous", 2);
+    ASSERT_EQ(filled.code, 0) << filled.err.toStdString();
+    EXPECT_EQ(str(filled.json().object(), "PODSTAWA"), QStringLiteral("2000.0000"));
+    EXPECT_EQ(filled.json().object().value(QStringLiteral("MC_WUE")).toInt(), 3);
+    EXPECT_EQ(str(filled.json().object(), "SKLADKI"), QStringLiteral("100.0000")) << "January's amount aimed at February";
+    EXPECT_EQ(month("fill-previous", 1).code, 1);
+}
+
+} // namespace

@@ -164,3 +164,45 @@ TEST_F(TwoPrograms, WritersOfTheSameRecordsTakeTurnsAndReadersNeverFail)
     EXPECT_EQ(refusedAsBusy, 0);
     expectConsistent();
 }
+
+// Trips and cost documents added by several programs at the same moment each keep a creation
+// moment of their own, by which each is found again; a program killed while it adds leaves
+// either its whole record or nothing.
+TEST_F(TwoPrograms, VehicleRecordsAddedAtOnceKeepCreationMomentsOfTheirOwn)
+{
+    QRandomGenerator random(18);
+    const int rounds = longRun() ? 30 : 4;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<QProcess*> processes;
+        for (int writer = 0; writer < 3; ++writer) {
+            processes.push_back(start({QStringLiteral("trips"), QStringLiteral("add")},
+                                      QStringLiteral(R"({"MC": 3, "DZIEN": 5, "NRREJ": "KR 55", "KM": %1})")
+                                          .arg(random.bounded(1, 500))));
+            processes.push_back(start({QStringLiteral("vehicle-costs"), QStringLiteral("add")},
+                                      QStringLiteral(R"({"MC": 3, "DZIEN": 5, "NRREJ": "KR 55", "Netto": "%1.%2", "VAT": "1.11"})")
+                                          .arg(random.bounded(1, 5000))
+                                          .arg(random.bounded(10, 99))));
+        }
+        QProcess* killed = start({QStringLiteral("vehicle-costs"), QStringLiteral("add")},
+                                 QStringLiteral(R"({"MC": 4, "DZIEN": 1, "Netto": "10", "VAT": "2.3"})"));
+        killed->waitForStarted();
+        QThread::msleep(random.bounded(5, 120));
+        ::kill(static_cast<pid_t>(killed->processId()), SIGKILL);
+        killed->waitForFinished(10000);
+        delete killed;
+        for (QProcess* p : processes) {
+            ASSERT_TRUE(p->waitForFinished(60000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+            delete p;
+        }
+    }
+    // Each record is found by the moment the list gives it.
+    const QJsonArray trips = run({QStringLiteral("trips"), QStringLiteral("list")}).json().array();
+    EXPECT_EQ(trips.size(), 3 * rounds);
+    for (const QJsonValue& trip : trips) {
+        const CliRun changed = run({QStringLiteral("trips"), QStringLiteral("modify"), trip.toObject().value(QStringLiteral("DataZal")).toString()},
+                                   QStringLiteral(R"({"NRKOL": "1"})"));
+        EXPECT_EQ(changed.code, 0) << changed.err.toStdString();
+    }
+    expectConsistent();
+}

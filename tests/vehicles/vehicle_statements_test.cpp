@@ -4,28 +4,19 @@
 // After an intended change of a layout, run with KSIEGA_UPDATE_GOLDEN=1 to write the files anew
 // and read the difference before committing it; KSIEGA_SCREENSHOTS=folder also writes PDF files.
 
-#include "report/painting.h"
 #include "report/text_form.h"
 #include "shell/amount_format.h"
 #include "shell/company_data.h"
-#include "support/gui_application.h"
+#include "support/golden_text.h"
 #include "vehicle_fixture.h"
 #include "vehicles/vehicle_settlement.h"
 #include "vehicles/vehicle_statements.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
 
 using namespace vehicles;
-
-QString goldenPath(const QString& name)
-{
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("golden/") + name);
-}
 
 class VehicleStatementsTest : public VehicleCompanyTest {
 protected:
@@ -44,24 +35,6 @@ protected:
     }
 
     SelectedVehicle vehicle() { return *Vehicles(program).takenAtOnce(QStringLiteral("KR 55")); }
-
-    void compareWithGolden(const report::Document& doc, const QString& file)
-    {
-        const QString text = report::textForm(doc);
-        const QString pictures = qEnvironmentVariable("KSIEGA_SCREENSHOTS");
-        if (!pictures.isEmpty()) {
-            ensureGuiApplication();
-            report::writePdf(doc, QDir(pictures).filePath(QString(file).replace(QStringLiteral(".txt"), QStringLiteral(".pdf"))));
-        }
-        QFile golden(goldenPath(file));
-        if (qEnvironmentVariableIntValue("KSIEGA_UPDATE_GOLDEN") == 1) {
-            ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            golden.write(text.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-        EXPECT_EQ(text, QString::fromUtf8(golden.readAll()));
-    }
 };
 
 // The texts of the page's line that begins with `label`, split at " | ".
@@ -91,7 +64,7 @@ TEST_F(VehicleStatementsTest, TripStatementValuesEachTripAtTheRateForItsEngine)
     // 102.80 + 37.61 + 250.74
     EXPECT_EQ(lineOf(text, QStringLiteral("RAZEM:")), (QStringList{QStringLiteral("RAZEM:"), QStringLiteral("468"),
                                                                    QStringLiteral("391,15 zł")}));
-    compareWithGolden(doc, QStringLiteral("trips.txt"));
+    expectGoldenText(__FILE__, QStringLiteral("trips.txt"), doc);
 }
 
 TEST_F(VehicleStatementsTest, CostStatementListsTheMonthsDocumentsWithTheirSums)
@@ -104,7 +77,7 @@ TEST_F(VehicleStatementsTest, CostStatementListsTheMonthsDocumentsWithTheirSums)
     EXPECT_EQ(lineOf(text, QStringLiteral("RAZEM:")), (QStringList{QStringLiteral("RAZEM:"), QStringLiteral("120,00"),
                                                                    QStringLiteral("26,60"), QStringLiteral("146,60")}));
     EXPECT_TRUE(text.contains(QStringLiteral("KONIEC ZESTAWIENIA")));
-    compareWithGolden(doc, QStringLiteral("costs.txt"));
+    expectGoldenText(__FILE__, QStringLiteral("costs.txt"), doc);
 }
 
 TEST_F(VehicleStatementsTest, SettlementShowsMonthsUpToTheChosenOne)
@@ -125,7 +98,32 @@ TEST_F(VehicleStatementsTest, SettlementShowsMonthsUpToTheChosenOne)
                            QStringLiteral("20,00")}));
     EXPECT_EQ(lineOf(text, QStringLiteral("Marzec")), QStringList{QStringLiteral("Marzec")});
     EXPECT_FALSE(text.contains(QStringLiteral("str. "))) << "one page, without a number";
-    compareWithGolden(doc, QStringLiteral("settlement.txt"));
+    expectGoldenText(__FILE__, QStringLiteral("settlement.txt"), doc);
+}
+
+TEST_F(VehicleStatementsTest, TheCompanyLineKeepsTheSlashOfAHouseWithoutAFlat)
+{
+    store::Record company = shell::readCompanyData(program);
+    const struct {
+        const char* street;
+        const char* house;
+        const char* flat;
+        const char* town;
+        const char* line;
+    } cases[] = {
+        {"Marszałkowska", "10", "", "Warszawa", "; 00-950 WARSZAWA; MARSZAŁKOWSKA 10/"},
+        {"Marszałkowska", "10", "4a", "Warszawa", "; 00-950 WARSZAWA; MARSZAŁKOWSKA 10/4A"},
+        {"", "", "", "Warszawa", "; 00-950 WARSZAWA"},
+    };
+    for (const auto& c : cases) {
+        company.setText(QStringLiteral("Kod"), QStringLiteral("00-950"));
+        company.setText(QStringLiteral("Ulica"), QString::fromUtf8(c.street));
+        company.setText(QStringLiteral("Dom"), QString::fromUtf8(c.house));
+        company.setText(QStringLiteral("Lokal"), QString::fromUtf8(c.flat));
+        company.setText(QStringLiteral("Miejsce"), QString::fromUtf8(c.town));
+        const store::Record saved = shell::saveCompanyData(program, company);
+        EXPECT_EQ(vehicleCompanyLine(saved), QStringLiteral("AUTO-SERWIS NOWAK") + QString::fromUtf8(c.line));
+    }
 }
 
 TEST_F(VehicleStatementsTest, AMonthWithoutRecordsPrintsHeadersZeroSumsAndTheEnd)

@@ -8,6 +8,7 @@
 #include "support/window_driving.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,7 +202,10 @@ TEST_F(CatalogueWindow, AddingCreatesTheFolderAndStartsModifyingTheNewCompany)
     EXPECT_TRUE(window->DBEditSymbol->hasFocus());
     const QString added = folderOf(window->currentNumFir());
     EXPECT_TRUE(QFileInfo(added).fileName().startsWith(QStringLiteral("ZUROVAV_")));
-    EXPECT_EQ(QDir(added).entryList(QDir::Files), QDir(program.TemplateFolder()).entryList(QDir::Files));
+    // the template's files, without the store's lock files beside its database
+    const QRegularExpression notLock(QStringLiteral("^(?!.*\\.lck$)"));
+    EXPECT_EQ(QDir(added).entryList(QDir::Files).filter(notLock),
+              QDir(program.TemplateFolder()).entryList(QDir::Files).filter(notLock));
     EXPECT_EQ(QDir(program.tables().aliasPath(store::Alias::RORODIROFIRMA)), QDir(added));
 }
 

@@ -140,6 +140,27 @@ TEST_F(VatWindows, MonthlyDataAsksBeforeLeavingAChangedMonth)
     EXPECT_EQ(stored(3, "NaliczNadwyzka"), zl("1000.5"));
 }
 
+TEST_F(VatWindows, AnAmountTheMonthCannotTakeKeepsTheMonthOpen)
+{
+    TDaneVAT dialog(program, 1);
+    dialog.show();
+    retype(dialog.Amounts.at(QStringLiteral("Reman")), QStringLiteral("10000000000"));
+    recorder.answers.push_back(QMessageBox::Yes);
+    dialog.MonthTabs->setCurrentIndex(6);
+    ASSERT_EQ(recorder.shown.size(), 2u);
+    EXPECT_TRUE(recorder.shown[1].text.contains(QStringLiteral("Reman"))) << recorder.shown[1].text.toStdString();
+    EXPECT_EQ(dialog.month(), 2);
+    EXPECT_EQ(dialog.MonthTabs->currentIndex(), 1);
+    EXPECT_TRUE(dialog.isEditing());
+    dialog.ButOK->click();
+    EXPECT_TRUE(dialog.isVisible()) << "OK does not close on a refused amount";
+    EXPECT_EQ(stored(2, "Reman"), zl("0"));
+    retype(dialog.Amounts.at(QStringLiteral("Reman")), QStringLiteral("99,99"));
+    dialog.ButOK->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(2, "Reman"), zl("99.99"));
+}
+
 TEST_F(VatWindows, MonthlyDataOkSavesTheMonthAndItsPeriod)
 {
     TDaneVAT dialog(program, 4);
@@ -238,7 +259,7 @@ TEST_F(VatWindows, TheDeclarationPrintsThePageChosenFromTheLastSettlement)
     const QString form = previewed([&] { screen.ButPrzelew->click(); });
     EXPECT_EQ(records.CurrentTransfer, &records.CompanyTransfer);
     EXPECT_EQ(records.CompanyTransfer.AmountText, QStringLiteral("220,00 zł"));
-    EXPECT_TRUE(form.contains(QStringLiteral("Podatek VAT za m-c 3.2026; NIP podatnika: "))) << form.toStdString();
+    EXPECT_TRUE(form.contains(QStringLiteral("\nPodatek VAT za m-c 3.2026; NIP podatnika:\n"))) << form.toStdString();
 
     // Nothing to pay: the screen says so and prints nothing.
     store::Record data = vat::readVatMonthData(program, 3);

@@ -1,0 +1,20 @@
+#include "creation_moment_argument.h"
+
+#include "errors.h"
+#include "vehicles/creation_moment.h"
+
+namespace cli {
+
+QDateTime takeCreationMoment(CommandContext& context)
+{
+    const QString text = context.args.takePositional(QStringLiteral("KLUCZ"));
+    context.args.expectEnd();
+    const std::optional<QDateTime> moment = vehicles::readCreationMoment(text);
+    if (!moment)
+        throw UsageError(QStringLiteral("KLUCZ to chwila wprowadzenia zapisu (DataZal) tak, jak wypisuje ją list, "
+                                        "na przykład 2026-03-05T10:15:30.250; podano %1.")
+                             .arg(text));
+    return *moment;
+}
+
+} // namespace cli

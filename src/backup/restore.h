@@ -1,0 +1,36 @@
+#pragma once
+// Restoring a backup archive into the program folder. Nothing is replaced until the whole archive
+// has been read and checked: every entry is extracted into a working folder inside the program
+// folder, every database among them is checked, and only then is each file put in place; when
+// putting one in place fails, the files already replaced get their old contents back.
+//
+// An archive with any entry that would land outside the program folder (an absolute path, "..",
+// a drive letter), that is a link, or whose place in the program folder is reached through a link
+// is refused whole. A database file that no connection anywhere has open is replaced by the
+// restored file (held meanwhile so that none can open it); one that another program (or a window
+// of this one) has open is given its new contents as one write under its write lock, so that
+// program goes on with the restored data instead of writing into a file that has been replaced.
+
+#include "backup/backup_archive.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace shell {
+class Program;
+}
+
+namespace backup {
+
+// The entry's path relative to the program folder, folders separated by "/" (a "\" counts as a
+// separator), or nothing when the entry may not be restored.
+std::optional<QString> confinedEntryName(const QString& storedName);
+
+// Restores every entry of the archive under the program folder, replacing existing files.
+// Returns the relative paths restored. Throws BackupRefusal with a message for the user; the
+// program folder is then as it was.
+QStringList restoreArchive(shell::Program& program, const QString& archivePath, const StatusReport& status = {});
+
+} // namespace backup
