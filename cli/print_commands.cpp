@@ -2,13 +2,13 @@
 
 #include "commands.h"
 #include "errors.h"
+#include "json_io.h"
+#include "pdf_output.h"
 #include "ledger/ledger_printouts.h"
-#include "report/painting.h"
 #include "report/text_form.h"
 #include "shell/program.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 namespace cli {
 
@@ -33,16 +33,13 @@ PrintTarget takePrintTarget(CommandContext& context)
     return target;
 }
 
-int writeDocument(CommandContext& context, const PrintTarget& target, const report::Document& document)
+int writePdfFile(CommandContext& context, const QString& file, const report::Document& document)
 {
-    if (target.text) {
-        context.out << report::textForm(document);
-        return ExitSuccess;
-    }
-    const QString path = QDir(context.options.callerDirectory).absoluteFilePath(*target.pdf);
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    const QString path = QDir(context.options.callerDirectory).absoluteFilePath(file);
+    const PdfWriter writePdf = pdfWriter();
+    if (!writePdf)
         throw Refusal(QStringLiteral("Zapis do pliku PDF nie jest możliwy w tym uruchomieniu programu."));
-    if (!report::writePdf(document, path))
+    if (!writePdf(document, path))
         throw Refusal(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
     return ExitSuccess;
 }
@@ -65,7 +62,14 @@ int printLedger(CommandContext& context)
     if (!which)
         throw UsageError(QStringLiteral("--layout przyjmuje lewe, prawe, dwuwierszowa, skrocona albo sumy, podano %1.")
                              .arg(*layoutText));
-    return writeDocument(context, target, ledger::layoutLedgerPrintout(context.program, *which, month));
+    if (target.text) {
+        // Laid out page by page: no more than a page of the printout is held at a time.
+        report::TextFormWriter text;
+        ledger::layoutLedgerPrintout(context.program, *which, month, {}, text.sink());
+        text.writeOut([&](QByteArrayView utf8) { writeUtf8(context.out, utf8); });
+        return ExitSuccess;
+    }
+    return writePdfFile(context, *target.pdf, ledger::layoutLedgerPrintout(context.program, *which, month));
 }
 
 } // namespace
