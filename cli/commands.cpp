@@ -8,7 +8,9 @@ const CommandTable& allCommands()
         CommandTable all;
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
                                   contractorCommands(), eventCommands(), ledgerCommands(),
-                                  registerCatalogueCommands(), registerCommands(), printCommands()})
+                                  registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
+                                  vehicleCatalogueCommands(), vehicleRecordCommands(), vatCommands(), registerPrintCommands(),
+                                  productCommands(), phraseCommands(), invoiceParamsCommands(), invoiceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

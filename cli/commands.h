@@ -65,5 +65,15 @@ CommandTable ledgerCommands();
 CommandTable registerCatalogueCommands();
 CommandTable registerCommands();
 CommandTable printCommands();
+CommandTable incomeTaxCommands();
+CommandTable pit5Commands();
+CommandTable vehicleCatalogueCommands();
+CommandTable vehicleRecordCommands();
+CommandTable vatCommands();
+CommandTable registerPrintCommands();
+CommandTable productCommands();
+CommandTable phraseCommands();
+CommandTable invoiceParamsCommands();
+CommandTable invoiceCommands();
 
 } // namespace cli

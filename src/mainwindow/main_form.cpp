@@ -3,11 +3,15 @@
 #include "catalogues/ui/contractor_windows.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "invoices/ui/asort_windows.h"
+#include "invoices/ui/fo_param_fakt.h"
+#include "invoices/ui/formulki_windows.h"
 #include "ledger/ui/business_event_windows.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
 #include "ledger/ui/ksiega.h"
 #include "ledger/ui/par_qr_ksiega.h"
 #include "mainwindow/fo_firma_param.h"
+#include "registers/ui/par_qr_rej.h"
 #include "registers/ui/register_catalogue_windows.h"
 #include "registers/ui/rejs.h"
 #include "registers/ui/rejz.h"
@@ -19,6 +23,8 @@
 #include "shell/ui/fo_param.h"
 #include "shell/ui/messages.h"
 #include "store/store_error.h"
+#include "vat/ui/info_vat.h"
+#include "vat/ui/par_qr_vat76.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -299,12 +305,15 @@ void TMainForm::buildMenus()
     ContractorsItem = action("Katalog &kontrahentów", this, 51000);
     EventsItem = action("Katalog &zdarzeń gospodarczych", this);
     RegisterCatalogueItem = action("Katalog rejestrów &VAT", this);
+    ProductsItem = action("Katalog towarów/&usług", this, 70200);
+    PhrasesItem = action("For&mułki do faktur", this, 70100);
+    InvoicingParametersItem = action("Parametry fakturowania", this, 70500);
     QMenu* company = menu(QStringLiteral("Dane &firmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
                            action("Informacje o &właścicielach", this), nullptr, action("Ewidencja &pojazdów", this),
-                           action("T&rasy przejazdów", this), nullptr, action("Katalog towarów/&usług", this, 70200),
-                           action("For&mułki do faktur", this, 70100), action("Parametry fakturowania", this, 70500)},
+                           action("T&rasy przejazdów", this), nullptr, ProductsItem, PhrasesItem,
+                           InvoicingParametersItem},
                           this);
     LedgerItem = action("Księgowanie do &Księgi PiR", this);
     SalesRegisterItem = action("Księgowanie do rejestru &sprzedaży VAT", this);
@@ -312,12 +321,15 @@ void TMainForm::buildMenus()
     LedgerPrintoutItems = {action("Zestawienie tradycyjne (strony lewe)", this),
                            action("Zestawienie tradycyjne (strony prawe)", this), action("Zestawienie dwuwierszowe", this),
                            action("Zestawienie skrócone", this), action("Zestawienie sum miesięcznych", this)};
+    SalesPrintoutItem = action("Zestawienie dokumentów", this);
+    PurchaseVat7PrintoutItem = action("Zestawienie dokumentów wg VAT-7", this);
+    PurchaseRatesPrintoutItem = action("Zestawienie dokumentów wg stawek", this);
     QMenu* basic = menu(QStringLiteral("&Ewidencje podstawowe"),
                         {LedgerItem, LedgerPrintoutItems[0], LedgerPrintoutItems[1], LedgerPrintoutItems[2],
                          LedgerPrintoutItems[3], LedgerPrintoutItems[4], nullptr,
-                         SalesRegisterItem, action("Zestawienie dokumentów", this),
+                         SalesRegisterItem, SalesPrintoutItem,
                          nullptr, PurchaseRegisterItem,
-                         action("Zestawienie dokumentów wg VAT-7", this), action("Zestawienie dokumentów wg stawek", this)},
+                         PurchaseVat7PrintoutItem, PurchaseRatesPrintoutItem},
                         this);
     QMenu* vehicles = menu(QStringLiteral("Poja&zdy"),
                            {action("Przebiegi pojazdów", this), action("Wydatki do rozliczenia", this),
@@ -327,8 +339,9 @@ void TMainForm::buildMenus()
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
     additional->addAction(action("&Faktury", this, 70400));
+    VatInformationItem = action("O podatku &VAT", this);
     QMenu* information = menu(QStringLiteral("&Informacje"),
-                              {action("O podatku &dochodowym", this), action("O podatku &VAT", this)}, this);
+                              {action("O podatku &dochodowym", this), VatInformationItem}, this);
 
     // The monthly-sum correction is reached only from the main window: its shortcut is the
     // window's own and works while this window is the active one.
@@ -376,7 +389,27 @@ void TMainForm::buildMenus()
             showSalesRegister();
         else if (page == 1 && position == 2) // "Zakupy"
             showPurchaseRegister();
+        else if (page == 1 && position == 4) // "Rejestr sprzedaży"
+            showSalesPrintouts(program_.state().CurrentMonth - 1);
+        else if (page == 1 && position == 5) // "Rejestr zakupów": the layout chosen last
+            showPurchasePrintouts(std::nullopt, program_.state().CurrentMonth - 1);
+        else if (page == 1 && position == 6) // "Według VAT-7"
+            showPurchasePrintouts(registers::ui::PurchaseLayout::Vat7, program_.state().CurrentMonth - 1);
+        else if (page == 1 && position == 7) // "Według stawek"
+            showPurchasePrintouts(registers::ui::PurchaseLayout::ByRates, program_.state().CurrentMonth - 1);
+        else if (page == 2 && position == 1) // "Podatek VAT"
+            showVatInformation();
     });
+    connect(SalesPrintoutItem, &QAction::triggered, this,
+            [this] { showSalesPrintouts(program_.state().CurrentMonth - 1); });
+    connect(PurchaseVat7PrintoutItem, &QAction::triggered, this, [this] {
+        showPurchasePrintouts(registers::ui::PurchaseLayout::Vat7, program_.state().CurrentMonth - 1);
+    });
+    connect(PurchaseRatesPrintoutItem, &QAction::triggered, this, [this] {
+        showPurchasePrintouts(registers::ui::PurchaseLayout::ByRates, program_.state().CurrentMonth - 1);
+    });
+    connect(VatInformationItem, &QAction::triggered, this, &TMainForm::showVatInformation);
+    connect(SpeedItem14, &QAction::triggered, this, &TMainForm::showVatInformation);
     for (int choice = 0; choice < 5; ++choice)
         connect(LedgerPrintoutItems[choice], &QAction::triggered, this, [this, choice] {
             showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(choice), program_.state().CurrentMonth - 1);
@@ -399,6 +432,18 @@ void TMainForm::buildMenus()
         ledger::ui::TZdarzenia events(program_, this);
         events.setCallerContext(ledger::LedgerContext);
         events.exec();
+    });
+    connect(ProductsItem, &QAction::triggered, this, [this] {
+        invoices::ui::TFoAsort products(program_, this);
+        products.exec();
+    });
+    connect(PhrasesItem, &QAction::triggered, this, [this] {
+        invoices::ui::TFoFormulki phrases(program_, this);
+        phrases.exec();
+    });
+    connect(InvoicingParametersItem, &QAction::triggered, this, [this] {
+        invoices::ui::TFoParamFakt parameters(program_.state().CompanyFolder, this);
+        parameters.exec();
     });
     // The menu reopens the catalogue on the side it showed last.
     connect(RegisterCatalogueItem, &QAction::triggered, this, [this] {
@@ -601,10 +646,13 @@ void TMainForm::showHelpTopic(int topic)
 void TMainForm::hideCompanyWindows()
 {
     // Their views of the tables belong to the company that was open.
-    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz})
+    for (QWidget* w : std::initializer_list<QWidget*>{Ksiega, Rejs, Rejz, InfoVat})
         if (w)
             w->hide();
     ledger::ui::TParQRKsiega::closeCurrent();
+    registers::ui::TParQRRejs::closeCurrent();
+    registers::ui::TParQRRejz::closeCurrent();
+    vat::ui::TParQRVAT76::closeCurrent();
 }
 
 namespace {
@@ -639,6 +687,7 @@ void TMainForm::showSalesRegister()
         Rejs = new registers::ui::TRejs(program_, this);
         Rejs->showLedger = [this] { showLedger(); };
         Rejs->showOtherRegister = [this] { showPurchaseRegister(); };
+        Rejs->showPrintouts = [this](int month) { showSalesPrintouts(month); };
     }
     bringUp(Rejs);
 }
@@ -651,6 +700,7 @@ void TMainForm::showPurchaseRegister()
         Rejz = new registers::ui::TRejz(program_, this);
         Rejz->showLedger = [this] { showLedger(); };
         Rejz->showOtherRegister = [this] { showSalesRegister(); };
+        Rejz->showPrintouts = [this](int month) { showPurchasePrintouts(std::nullopt, month); };
     }
     bringUp(Rejz);
 }
@@ -660,6 +710,29 @@ void TMainForm::showLedgerPrintouts(std::optional<ledger::LedgerPrintout> printo
     if (!program_.state().CompanyOpen)
         return;
     ledger::ui::TParQRKsiega::open(program_, monthIndex, printout, this);
+}
+
+void TMainForm::showSalesPrintouts(int monthIndex)
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    registers::ui::TParQRRejs::open(program_, monthIndex, this);
+}
+
+void TMainForm::showPurchasePrintouts(std::optional<registers::ui::PurchaseLayout> layout, int monthIndex)
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    registers::ui::TParQRRejz::open(program_, monthIndex, layout, this);
+}
+
+void TMainForm::showVatInformation()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    if (!InfoVat)
+        InfoVat = new vat::ui::TInfoVAT(program_, this);
+    InfoVat->present();
 }
 
 void TMainForm::correctMonthSums()

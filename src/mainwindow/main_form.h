@@ -36,6 +36,11 @@ class TKsiega;
 namespace registers::ui {
 class TRejs;
 class TRejz;
+enum class PurchaseLayout;
+}
+
+namespace vat::ui {
+class TInfoVAT;
 }
 
 namespace mainwindow {
@@ -85,6 +90,9 @@ public:
     QAction* ContractorsItem;   // "Katalog &kontrahentów"
     QAction* EventsItem;        // "Katalog &zdarzeń gospodarczych"
     QAction* RegisterCatalogueItem; // "Katalog rejestrów &VAT"
+    QAction* ProductsItem;      // "Katalog towarów/&usług"
+    QAction* PhrasesItem;       // "For&mułki do faktur"
+    QAction* InvoicingParametersItem; // "Parametry fakturowania"
     QAction* HelpItem;          // "Pomoc"
     QAction* QuestionsItem;     // "Pytania i odpowiedzi"
     QAction* MailItem;          // "&Wyślij e-mail do producenta"
@@ -96,6 +104,10 @@ public:
     // "Zestawienie tradycyjne (strony lewe)", "… (strony prawe)", "Zestawienie dwuwierszowe",
     // "Zestawienie skrócone", "Zestawienie sum miesięcznych": the ledger printouts in their order.
     std::array<QAction*, 5> LedgerPrintoutItems{};
+    QAction* SalesPrintoutItem;         // "Zestawienie dokumentów" (sales register)
+    QAction* PurchaseVat7PrintoutItem;  // "Zestawienie dokumentów wg VAT-7"
+    QAction* PurchaseRatesPrintoutItem; // "Zestawienie dokumentów wg stawek"
+    QAction* VatInformationItem;        // "O podatku &VAT"
     // The menus of the two menu bars.
     QMenu* PlikiMenu;      // "&Pliki" while no company is open
     QMenu* PlikiFirmaMenu; // "&Pliki" while a company is open
@@ -134,6 +146,13 @@ public:
     // The ledger's print parameters on the month `monthIndex` (0 = January), with the printout
     // chosen when one is given; one dialog, shown without blocking.
     void showLedgerPrintouts(std::optional<ledger::LedgerPrintout> printout, int monthIndex);
+    // The registers' print parameters on the month `monthIndex`, the purchase layout chosen when
+    // one is given; one dialog of each, shown without blocking.
+    void showSalesPrintouts(int monthIndex);
+    void showPurchasePrintouts(std::optional<registers::ui::PurchaseLayout> layout, int monthIndex);
+    // The VAT information screen on the current month: one window, kept for the whole run.
+    void showVatInformation();
+    vat::ui::TInfoVAT* InfoVat = nullptr;
     // "Korekta sum miesiecznych": the sums of the current month corrected by hand, then the
     // screen recomputed; only while this window is the active one and a company is open.
     void correctMonthSums();

@@ -1,23 +1,20 @@
 #include "shell/program_parameters.h"
 
 #include "shell/code_page_1250.h"
+#include "shell/parameter_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
 
-#include <fcntl.h>
 #include <sodium.h>
-#include <unistd.h>
 
-#include <cerrno>
 
 namespace shell {
 
@@ -56,36 +53,6 @@ QString localeDecimalPoint()
     return QLocale().decimalPoint();
 }
 
-// Holds the parameters file's lock (a byte lock on "Param.par.lck" beside it) while alive, so
-// that two programs saving at once take turns. Without a writable folder there is no lock, and
-// nothing can be saved there anyway.
-class ParametersLock {
-public:
-    explicit ParametersLock(const QString& path)
-    {
-        fd_ = ::open(QFile::encodeName(path + QStringLiteral(".lck")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0)
-            return;
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        lock.l_start = 0;
-        lock.l_len = 1;
-        while (fcntl(fd_, F_SETLKW, &lock) != 0 && errno == EINTR) {
-        }
-    }
-    ~ParametersLock()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // closing releases the lock
-    }
-    ParametersLock(const ParametersLock&) = delete;
-    ParametersLock& operator=(const ParametersLock&) = delete;
-
-private:
-    int fd_ = -1;
-};
-
 QByteArray fileBytes(const ProgramParameters& parameters)
 {
     const QStringList lines = {parameters.ParamHas,
@@ -105,27 +72,6 @@ void settlePassword(ProgramParameters& parameters)
         parameters.ParamHas.clear();
     else if (parameters.passwordInPlainText())
         parameters.setPassword(parameters.ParamHas);
-}
-
-QString writeError(const QString& path, const QString& why)
-{
-    return QStringLiteral("Nie można zapisać pliku parametrów \"%1\": %2").arg(QDir::toNativeSeparators(path), why);
-}
-
-// Writes the bytes atomically unless the file holds them already. The caller holds the lock.
-QString writeBytesIfChanged(const QString& path, const QByteArray& bytes)
-{
-    QFile current(path);
-    if (current.size() == bytes.size() && current.open(QIODevice::ReadOnly) && current.readAll() == bytes)
-        return {};
-    current.close();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return writeError(path, file.errorString());
-    file.write(bytes);
-    if (!file.commit())
-        return writeError(path, file.errorString());
-    return {};
 }
 
 } // namespace
@@ -289,14 +235,14 @@ ParametersReading readProgramParameters(const QString& path)
 QString writeProgramParameters(const QString& path, ProgramParameters& parameters)
 {
     settlePassword(parameters);
-    const ParametersLock lock(path);
-    return writeBytesIfChanged(path, fileBytes(parameters));
+    const ParameterFileLock lock(path);
+    return writeParameterFileIfChanged(path, fileBytes(parameters));
 }
 
 QString saveProgramParameters(const QString& path, const ProgramParameters& base, ProgramParameters& wanted)
 {
     settlePassword(wanted);
-    const ParametersLock lock(path);
+    const ParameterFileLock lock(path);
     const ParametersReading onDisk = readProgramParameters(path);
     // What the file holds now, where it reads (a line that does not read takes what this program
     // has), with what this program changed put over it.
@@ -316,7 +262,7 @@ QString saveProgramParameters(const QString& path, const ProgramParameters& base
         takeChanged(&ProgramParameters::ParamVAT2);
     }
     settlePassword(merged);
-    const QString error = writeBytesIfChanged(path, fileBytes(merged));
+    const QString error = writeParameterFileIfChanged(path, fileBytes(merged));
     if (error.isEmpty())
         wanted = merged;
     return error;

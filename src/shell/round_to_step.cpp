@@ -6,10 +6,15 @@ namespace shell {
 
 double RoundToStep(double step, double value)
 {
-    const long double q = static_cast<long double>(value) / static_cast<long double>(step);
+    return static_cast<double>(RoundToStepExtended(static_cast<long double>(step), static_cast<long double>(value)));
+}
+
+long double RoundToStepExtended(long double step, long double value)
+{
+    const long double q = value / step;
     const long double r = std::trunc(q);
     const long double multiple = q - r >= 0.5L ? r + 1 : r;
-    return static_cast<double>(static_cast<long double>(step) * multiple);
+    return step * multiple;
 }
 
 Money RoundToStep(Money step, Money value)

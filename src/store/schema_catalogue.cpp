@@ -17,6 +17,13 @@ FieldDef text(const char* name, int width)
     return FieldDef{QString::fromLatin1(name), FieldType::String, width};
 }
 
+// A text that keeps its line breaks (a multi-line box), at most `width` characters as the box
+// takes them; the width is the box's rule, the store does not cut it.
+FieldDef memo(const char* name, int width)
+{
+    return FieldDef{QString::fromLatin1(name), FieldType::Memo, width};
+}
+
 FieldDef typed(const char* name, FieldType type)
 {
     return FieldDef{QString::fromLatin1(name), type, 0};
@@ -147,11 +154,15 @@ TableDef tab()
 
 // ---- company tables: invoicing --------------------------------------------------------------
 
+// A VAT rate text of a product or an invoice item holds an additional rate as the rate list shows
+// it ("8,5"): five characters, as the totals' rate column, so that no rate is cut when stored.
+constexpr int RateTextWidth = 5;
+
 TableDef asort()
 {
-    std::vector<FieldDef> f{text("BWyr", 13),    text("BNaz", 255),  text("BJm", 3),
+    std::vector<FieldDef> f{text("BWyr", 13),    memo("BNaz", 255),  text("BJm", 3),
                             text("BSww", 14),    text("BKontoFK", 25), money("BCew"),
-                            text("BPodatek", 2), real("BMarza"),     money("BCes"),
+                            text("BPodatek", RateTextWidth), real("BMarza"),     money("BCes"),
                             money("BCde")};
     appendNumbered(f, "BWart", FieldType::Money);
     appendNumbered(f, "Bil", FieldType::Float);
@@ -171,7 +182,7 @@ TableDef fadok()
                             text("BODBNAZWA", 60),  text("BODBNAZWA2", 60), text("BODBADRES", 60),
                             text("BPLANAZWA", 60),  text("BPLANAZWA2", 60), text("BPLAADRES", 60),
                             text("BZDARZ", 10),     text("BZDARZOPIS", 120), boolean("BZDARZOPISDRUK"),
-                            text("BZAM", 50),       text("BTRANS", 50),    text("BNNARZUTQ", 40),
+                            memo("BZAM", 50),       text("BTRANS", 50),    text("BNNARZUTQ", 40),
                             money("BWNARZUTQ"),     text("BNNARZUTW", 40), money("BWNARZUTW"),
                             text("BNUPUSTQ", 40),   money("BWUPUSTQ"),     text("BNUPUSTW", 40),
                             money("BWUPUSTW")};
@@ -201,8 +212,8 @@ TableDef fapoz()
                   integer("BNRFAK"),       smallInt("BMC"),        text("BMAG", 3),
                   text("BKONTO", 2),       integer("BNRDOK"),      smallInt("BNRPOZ"),
                   date("BDATAP"),          text("BGRUPA", 15),     text("BIDENT", 13),
-                  text("BNAZ", 255),       text("BJM", 3),         money("BCEs"),
-                  real("BIL"),             money("BWARTP"),        text("BPODATEK", 2),
+                  memo("BNAZ", 255),       text("BJM", 3),         money("BCEs"),
+                  real("BIL"),             money("BWARTP"),        text("BPODATEK", RateTextWidth),
                   money("BWartpVAT"),      money("BWARTPbrut"),    text("BMPK", 3),
                   text("BNNARZUTQP", 40),  money("BWNARZUTQP"),    text("BNNARZUTWP", 40),
                   money("BWNARZUTWP"),     text("BNUPUSTQP", 40),  money("BWUPUSTQP"),
@@ -225,7 +236,7 @@ TableDef fapla()
 
 TableDef formulki()
 {
-    return table("formulki", Scope::Company, {text("Symbol", 5), text("Formulka", 255)},
+    return table("formulki", Scope::Company, {text("Symbol", 5), memo("Formulka", 255)},
                  {primary("Symbol")});
 }
 

@@ -1,5 +1,8 @@
 #include "company_invariants.h"
 
+#include "invoices/invoice_records.h"
+#include "invoices/item_arithmetic.h"
+#include "invoices/products.h"
 #include "ledger/ledger_columns.h"
 #include "ledger/ledger_entry.h"
 #include "registers/purchase_document_input.h"
@@ -12,6 +15,8 @@
 
 #include <QMap>
 #include <QSet>
+
+#include <algorithm>
 
 #include <sqlite3.h>
 
@@ -207,6 +212,116 @@ QStringList companyInvariantFaults(const QString& programFolder, const QString& 
                               .arg(money(value))
                               .arg(count)
                               .arg(money(f.value))
+                              .arg(f.count);
+        }
+    }
+
+    // Owners: each has his twelve month records, months 1 … 12; no month record or income source
+    // belongs to an owner who is gone.
+    QSet<int> owners;
+    auto ownerCursor = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("spolka"));
+    for (ownerCursor->first(); !ownerCursor->eof(); ownerCursor->next())
+        owners.insert(ownerCursor->record().integer(QStringLiteral("Lp")));
+    QMap<int, QSet<int>> ownerMonths;
+    auto monthCursor = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("dane_mc"));
+    for (monthCursor->first(); !monthCursor->eof(); monthCursor->next())
+        ownerMonths[monthCursor->record().integer(QStringLiteral("LpSpolki"))].insert(
+            monthCursor->record().integer(QStringLiteral("MC")));
+    for (int owner : owners)
+        if (ownerMonths.value(owner).size() != 12 || *std::min_element(ownerMonths[owner].begin(), ownerMonths[owner].end()) != 1
+            || *std::max_element(ownerMonths[owner].begin(), ownerMonths[owner].end()) != 12)
+            faults << QStringLiteral("owner %1 has %2 month records").arg(owner).arg(ownerMonths.value(owner).size());
+    for (auto it = ownerMonths.begin(); it != ownerMonths.end(); ++it)
+        if (!owners.contains(it.key()))
+            faults << QStringLiteral("month records of owner %1, who is gone").arg(it.key());
+    auto sourceCursor = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("zrodla"));
+    for (sourceCursor->first(); !sourceCursor->eof(); sourceCursor->next())
+        if (!owners.contains(sourceCursor->record().integer(QStringLiteral("LpSpolki"))))
+            faults << QStringLiteral("income source %1 of owner %2, who is gone")
+                          .arg(sourceCursor->record().integer(QStringLiteral("Lp")))
+                          .arg(sourceCursor->record().integer(QStringLiteral("LpSpolki")));
+    // The vehicle records: each in a month of the year on a day of it, each with a creation moment
+    // of its own, and each cost document's gross its net plus VAT.
+    const int year = program.state().WorkingYear;
+    for (const QString& table : {QStringLiteral("przejazdy"), QStringLiteral("pojazdydok"), QStringLiteral("trasy")}) {
+        QSet<QString> moments;
+        auto records = program.tables().open(store::Alias::RORODIROFIRMA, table);
+        for (records->first(); !records->eof(); records->next()) {
+            const store::Record& r = records->record();
+            const QString moment = r.dateTime(QStringLiteral("DataZal")).toString(Qt::ISODateWithMs);
+            if (moments.contains(moment))
+                faults << QStringLiteral("%1: two records entered at %2").arg(table, moment);
+            moments.insert(moment);
+            if (table == QLatin1String("trasy"))
+                continue;
+            const int month = r.integer(QStringLiteral("MC"));
+            const int day = r.integer(QStringLiteral("DZIEN"));
+            if (month < 1 || month > 12 || day < 1 || (year > 0 && day > QDate(year, month, 1).daysInMonth()))
+                faults << QStringLiteral("%1 entered at %2: day %3 of month %4").arg(table, moment).arg(day).arg(month);
+            if (table == QLatin1String("pojazdydok")
+                && r.money(QStringLiteral("Brutto")) != r.money(QStringLiteral("Netto")) + r.money(QStringLiteral("VAT")))
+                faults << QStringLiteral("cost document entered at %1: gross %2 is not net plus VAT").arg(moment,
+                                                                                                         money(r.money(QStringLiteral("Brutto"))));
+        }
+    }
+    // The VAT monthly data: one record for each month, each period one the dialog can choose.
+    auto vatData = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("daneVAT"));
+    QStringList vatMonths;
+    for (vatData->first(); !vatData->eof(); vatData->next()) {
+        const store::Record& data = vatData->record();
+        vatMonths << QString::number(data.integer(QStringLiteral("MC")));
+        const QString period = data.text(QStringLiteral("Okres")).trimmed();
+        if (!QStringList{QString(), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(period))
+            faults << QStringLiteral("VAT data of month %1 with period %2").arg(vatMonths.last(), period);
+    }
+    if (vatMonths.join(QLatin1Char(',')) != QStringLiteral("1,2,3,4,5,6,7,8,9,10,11,12"))
+        faults << QStringLiteral("VAT data months %1").arg(vatMonths.join(QLatin1Char(',')));
+    // The products' statistics against the items of the invoices issued in each month; an item
+    // whose symbol no product has exactly counts nowhere.
+    struct ProductFigures {
+        Money value;
+        int64_t quantity = 0; // ten-thousandths
+        int count = 0;
+    };
+    QMap<QPair<QString, int>, ProductFigures> sold;
+    QMap<QPair<QString, int>, int> issueMonths; // by series and number
+    auto headers = program.tables().open(store::Alias::RORODIROFIRMA, invoices::InvoiceTable);
+    for (headers->first(); !headers->eof(); headers->next()) {
+        const invoices::InvoiceNumber n = invoices::invoiceKeyOf(headers->record());
+        issueMonths.insert({n.series, n.number}, headers->record().date(QStringLiteral("BDATA")).month());
+    }
+    auto items = program.tables().open(store::Alias::RORODIROFIRMA, invoices::InvoiceItemTable);
+    for (items->first(); !items->eof(); items->next()) {
+        const store::Record& item = items->record();
+        const invoices::InvoiceNumber n = invoices::invoiceKeyOf(item);
+        if (!issueMonths.contains({n.series, n.number})) {
+            faults << QStringLiteral("an item of invoice %1/%2, which does not exist").arg(n.series).arg(n.number);
+            continue;
+        }
+        ProductFigures& f = sold[{item.text(QStringLiteral("BIDENT")), issueMonths.value({n.series, n.number})}];
+        f.value += item.money(QStringLiteral("BWARTP"));
+        f.quantity += invoices::Quantity::fromStored(item.real(QStringLiteral("BIL"))).units();
+        ++f.count;
+    }
+    auto products = program.tables().open(store::Alias::RORODIROFIRMA, invoices::ProductTable);
+    for (products->first(); !products->eof(); products->next()) {
+        const store::Record& p = products->record();
+        const QString symbol = p.text(QStringLiteral("BWyr"));
+        for (int month = 1; month <= 12; ++month) {
+            const QString suffix = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+            const ProductFigures f = sold.value({symbol, month});
+            const Money value = p.money(QStringLiteral("BWart") + suffix);
+            const int64_t quantity = invoices::Quantity::fromStored(p.real(QStringLiteral("Bil") + suffix)).units();
+            const int count = p.integer(QStringLiteral("Bilop") + suffix);
+            if (value != f.value || quantity != f.quantity || count != f.count)
+                faults << QStringLiteral("product %1 month %2: %3, %4 units in %5 items; invoices %6, %7 in %8")
+                              .arg(symbol)
+                              .arg(month)
+                              .arg(money(value))
+                              .arg(quantity)
+                              .arg(count)
+                              .arg(money(f.value))
+                              .arg(f.quantity)
                               .arg(f.count);
         }
     }

@@ -67,6 +67,10 @@ protected:
                                QString::number(random.bounded(10, 99));
         const int month = 1 + random.bounded(12);
         const QString day = QStringLiteral("2026-%1-%2").arg(month, 2, 10, QLatin1Char('0')).arg(1 + random.bounded(28), 2, 10, QLatin1Char('0'));
+        // Now and then the month's VAT data, typed over while the others write.
+        if (random.bounded(8) == 0)
+            return {{QStringLiteral("vatdata"), QStringLiteral("set"), QStringLiteral("--month"), QString::number(month)},
+                    QStringLiteral(R"({"Reman": "%1", "Okres": "%2"})").arg(amount).arg(1 + random.bounded(3))};
         switch (random.bounded(3)) {
         case 0: // add
             if (kind == QLatin1String("ledger"))

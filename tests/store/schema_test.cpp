@@ -64,7 +64,7 @@ TEST_F(SchemaTest, EveryCompanyTableAndIndexExists)
             ASSERT_EQ(columns.size(), index.fieldList().size()) << name.toStdString();
             for (int i = 0; i < columns.size(); ++i) {
                 const store::FieldDef& field = table->field(index.fieldList()[i]);
-                const bool text = field.type == store::FieldType::String;
+                const bool text = field.type == store::FieldType::String || field.type == store::FieldType::Memo;
                 EXPECT_EQ(columns[i], field.name + QLatin1Char('/')
                                           + (!text ? "BINARY" : index.isCaseInsensitive() ? "PL_CI" : "PL_CS"))
                     << name.toStdString();

@@ -1,13 +1,11 @@
 #include "ledger/ui/par_qr_ksiega.h"
 
 #include "ledger/ledger_refusal.h"
-#include "report/ui/fo_pokaz.h"
 #include "shell/program.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -23,12 +21,10 @@ namespace ledger::ui {
 
 QPointer<TParQRKsiega> TParQRKsiega::instance_;
 
-TParQRKsiega::TParQRKsiega(shell::Program& program, QWidget* parent) : QDialog(parent), program_(program)
+TParQRKsiega::TParQRKsiega(shell::Program& program, QWidget* parent)
+    : shell::ui::PrintParametersDialog(parent), program_(program)
 {
     setObjectName(QStringLiteral("ParQRKsiega"));
-    setWindowTitle(QStringLiteral("Parametry wydruku"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
 
     Label1 = new QLabel(QStringLiteral("Księga Przychodów i Rozchodów"), this);
     Label1->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -72,7 +68,7 @@ TParQRKsiega::TParQRKsiega(shell::Program& program, QWidget* parent) : QDialog(p
 TParQRKsiega* TParQRKsiega::open(shell::Program& program, int monthIndex, std::optional<LedgerPrintout> printout,
                                  QWidget* parent)
 {
-    if (!instance_ || instance_->closeRequested_)
+    if (!instance_ || instance_->closeRequested())
         instance_ = new TParQRKsiega(program, parent);
     TParQRKsiega* dialog = instance_.data();
     if (monthIndex >= 0 && monthIndex < dialog->ComboBox1->count())
@@ -87,7 +83,7 @@ TParQRKsiega* TParQRKsiega::open(shell::Program& program, int monthIndex, std::o
 
 TParQRKsiega* TParQRKsiega::current()
 {
-    return instance_ && !instance_->closeRequested_ ? instance_.data() : nullptr;
+    return instance_ && !instance_->closeRequested() ? instance_.data() : nullptr;
 }
 
 void TParQRKsiega::closeCurrent()
@@ -118,42 +114,12 @@ void TParQRKsiega::ButPokazClick()
         shell::ui::messages().error(this, ErrorCaption, QString::fromUtf8(e.what()));
         return;
     }
-    // The preview keeps the program going while it is open; should this dialog be closed
-    // meanwhile, it is freed only after the preview has ended.
-    previewing_ = true;
-    report::ui::showPreview(document);
-    previewing_ = false;
-    if (closeRequested_)
-        deleteLater();
+    preview(document);
 }
 
 void TParQRKsiega::ButAnulujClick()
 {
     close();
-}
-
-bool TParQRKsiega::closeAfterPreview()
-{
-    if (!previewing_)
-        return false;
-    closeRequested_ = true;
-    hide();
-    return true;
-}
-
-void TParQRKsiega::done(int result)
-{
-    if (!closeAfterPreview())
-        QDialog::done(result);
-}
-
-void TParQRKsiega::closeEvent(QCloseEvent* event)
-{
-    if (closeAfterPreview()) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }
 
 } // namespace ledger::ui

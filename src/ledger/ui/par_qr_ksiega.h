@@ -5,8 +5,8 @@
 // blocking the other windows and is freed when closed.
 
 #include "ledger/ledger_printouts.h"
+#include "shell/ui/print_parameters_dialog.h"
 
-#include <QDialog>
 #include <QList>
 #include <QPointer>
 
@@ -24,7 +24,7 @@ class Program;
 
 namespace ledger::ui {
 
-class TParQRKsiega : public QDialog {
+class TParQRKsiega : public shell::ui::PrintParametersDialog {
     Q_OBJECT
 public:
     // Shows the dialog, made when there is none, with the month list on `monthIndex`
@@ -50,21 +50,12 @@ public:
     void ButPokazClick();
     void ButAnulujClick();
 
-    void done(int result) override;
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     TParQRKsiega(shell::Program& program, QWidget* parent);
-    // While "Pokaż" waits for its preview the dialog is only hidden; true when it was.
-    bool closeAfterPreview();
 
     static QPointer<TParQRKsiega> instance_;
 
     shell::Program& program_;
-    bool previewing_ = false;     // "Pokaż" waits for its preview
-    bool closeRequested_ = false; // closed during that wait: freed once the preview has ended
 };
 
 } // namespace ledger::ui

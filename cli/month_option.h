@@ -1,0 +1,12 @@
+#pragma once
+// The month a command works on: --month M.
+
+#include "commands.h"
+
+namespace cli {
+
+// --month M, required, a month from `lowest` (1, or 0 where the whole year may be chosen) to 12;
+// a usage error otherwise.
+int takeMonth(CommandContext& context, int lowest = 1);
+
+} // namespace cli

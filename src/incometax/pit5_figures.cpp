@@ -1,0 +1,66 @@
+#include "incometax/pit5_figures.h"
+
+namespace incometax {
+
+const std::vector<Pit5Box>& pit5MoneyBoxes()
+{
+    static const std::vector<Pit5Box> boxes = {
+        {"C19", &Pit5Month::C19},
+        {"C20", &Pit5Month::C20},
+        {"C21", &Pit5Month::C21},
+        {"C22", &Pit5Month::C22},
+        {"C23", &Pit5Month::C23},
+        {"C24", &Pit5Month::C24},
+        {"C25", &Pit5Month::C25},
+        {"C26", &Pit5Month::C26},
+        {"C27", &Pit5Month::C27},
+        {"C28", &Pit5Month::C28},
+        {"C29", &Pit5Month::C29},
+        {"C30", &Pit5Month::C30},
+        {"C19_month", &Pit5Month::C19_month},
+        {"C20_month", &Pit5Month::C20_month},
+        {"C21_month", &Pit5Month::C21_month},
+        {"C22_month", &Pit5Month::C22_month},
+        {"C23_month", &Pit5Month::C23_month},
+        {"C24_month", &Pit5Month::C24_month},
+        {"C25_month", &Pit5Month::C25_month},
+        {"C26_month", &Pit5Month::C26_month},
+        {"C27_month", &Pit5Month::C27_month},
+        {"C28_month", &Pit5Month::C28_month},
+        {"C29_month", &Pit5Month::C29_month},
+        {"C30_month", &Pit5Month::C30_month},
+        {"D31", &Pit5Month::D31},
+        {"D32", &Pit5Month::D32},
+        {"D33", &Pit5Month::D33},
+        {"E34", &Pit5Month::E34},
+        {"E35", &Pit5Month::E35},
+        {"E36", &Pit5Month::E36},
+        {"E37", &Pit5Month::E37},
+        {"E38", &Pit5Month::E38},
+        {"E39", &Pit5Month::E39},
+        {"E40", &Pit5Month::E40},
+        {"E41", &Pit5Month::E41},
+        {"E43", &Pit5Month::E43},
+        {"F44", &Pit5Month::F44},
+        {"F45", &Pit5Month::F45},
+        {"G46", &Pit5Month::G46},
+        {"H47", &Pit5Month::H47},
+        {"I48", &Pit5Month::I48},
+        {"I49", &Pit5Month::I49},
+        {"J50", &Pit5Month::J50},
+        {"J51", &Pit5Month::J51},
+        {"J52", &Pit5Month::J52},
+        {"J53", &Pit5Month::J53},
+        {"J55", &Pit5Month::J55},
+        {"J57", &Pit5Month::J57},
+        {"J58", &Pit5Month::J58},
+        {"J59", &Pit5Month::J59},
+        {"J60", &Pit5Month::J60},
+        {"J61", &Pit5Month::J61},
+        {"J62", &Pit5Month::J62},
+        {"J63", &Pit5Month::J63},
+    };
+    return boxes;
+}
+
+} // namespace incometax

@@ -1,0 +1,53 @@
+#include "vehicles/creation_moment.h"
+
+#include "shell/program.h"
+
+namespace vehicles {
+
+namespace {
+
+const QString MomentFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+
+bool taken(store::Cursor& cursor, const QDateTime& moment)
+{
+    cursor.restrictEqual(CreationMomentField, moment);
+    return !cursor.isEmpty();
+}
+
+} // namespace
+
+QDateTime freeCreationMoment(shell::Program& program, const QString& table, const QDateTime& now)
+{
+    // Stored to the millisecond: a moment is compared as it will be stored.
+    QDateTime moment = QDateTime::fromString(now.toString(MomentFormat), MomentFormat);
+    auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
+    while (taken(*cursor, moment))
+        moment = moment.addMSecs(1);
+    return moment;
+}
+
+std::unique_ptr<store::Cursor> openAtCreationMoment(shell::Program& program, const QString& table,
+                                                    const QDateTime& moment)
+{
+    auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
+    cursor->restrictEqual(CreationMomentField, moment);
+    if (cursor->isEmpty())
+        return nullptr;
+    cursor->first();
+    return cursor;
+}
+
+QString creationMomentText(const QDateTime& moment)
+{
+    return moment.toString(MomentFormat);
+}
+
+std::optional<QDateTime> readCreationMoment(const QString& text)
+{
+    QDateTime moment = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment;
+}
+
+} // namespace vehicles

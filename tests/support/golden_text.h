@@ -1,0 +1,40 @@
+#pragma once
+// Comparing a printout's text form with a file kept beside the test (golden/). With
+// KSIEGA_UPDATE_GOLDEN=1 the file is written anew instead; with KSIEGA_SCREENSHOTS naming a folder
+// the document is also written there as a PDF file to look at.
+
+#include "report/page_model.h"
+#include "report/painting.h"
+#include "report/text_form.h"
+#include "support/gui_application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+// The directory the tests were started in, taken before any test changes it: __FILE__ is relative
+// to it.
+inline const QString testsStartDirectory = QDir::currentPath();
+
+// `testFile` is the test's __FILE__; the golden file lies in golden/ beside it.
+inline void expectGoldenText(const char* testFile, const QString& name, const report::Document& document)
+{
+    const QString text = report::textForm(document);
+    const QString pictures = qEnvironmentVariable("KSIEGA_SCREENSHOTS");
+    if (!pictures.isEmpty()) {
+        ensureGuiApplication();
+        report::writePdf(document, QDir(pictures).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".pdf")));
+    }
+    const QDir beside = QFileInfo(QDir(testsStartDirectory).filePath(QString::fromUtf8(testFile))).dir();
+    QFile golden(beside.filePath(QStringLiteral("golden/") + name));
+    if (qEnvironmentVariableIntValue("KSIEGA_UPDATE_GOLDEN") == 1) {
+        beside.mkpath(QStringLiteral("golden"));
+        ASSERT_TRUE(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(text.toUtf8());
+        return;
+    }
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
+    EXPECT_EQ(text, QString::fromUtf8(golden.readAll()));
+}
