@@ -216,8 +216,10 @@ bool appendStoredCell(std::string& out, const store::FieldDef& field, const Reco
     }
     if (field.type == FieldType::Date) {
         // A stored "YYYY-MM-DD" of a real date is written as it is: the same text a date gives.
+        if (cell.kind != Cell::Text)
+            return false;
         const QByteArrayView text = record.storedBytes(cell);
-        if (cell.kind != Cell::Text || text.size() != 10 || text[4] != '-' || text[7] != '-')
+        if (text.size() != 10 || text[4] != '-' || text[7] != '-')
             return false;
         const int year = digitsAt(text.data(), 0, 4), month = digitsAt(text.data(), 5, 2),
                   day = digitsAt(text.data(), 8, 2);
