@@ -51,33 +51,77 @@ void writeJson(QTextStream& out, const QJsonValue& value)
     out.flush();
 }
 
+namespace {
+
+constexpr size_t WriteOutBytes = 64 * 1024;
+
+} // namespace
+
+JsonArrayWriter::~JsonArrayWriter()
+{
+    writeOut();
+}
+
+void JsonArrayWriter::startElement()
+{
+    pending_.append(any_ ? ",\n    " : "[\n    ");
+    any_ = true;
+}
+
 void JsonArrayWriter::add(const QJsonObject& object)
 {
     const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     // Each line one level deeper, as inside the array; the newline after the closing brace is left
     // to what follows the object.
-    QByteArray indented;
-    indented.reserve(text.size() + text.size() / 4 + 8);
-    indented.append(any_ ? ",\n    " : "[\n    ");
+    startElement();
     qsizetype from = 0;
     const qsizetype end = text.size() - 1;
     while (from < end) {
         qsizetype newline = text.indexOf('\n', from);
         if (newline < 0 || newline >= end) {
-            indented.append(text.constData() + from, end - from);
+            pending_.append(text.constData() + from, static_cast<size_t>(end - from));
             break;
         }
-        indented.append(text.constData() + from, newline + 1 - from).append("    ");
+        pending_.append(text.constData() + from, static_cast<size_t>(newline + 1 - from)).append("    ");
         from = newline + 1;
     }
-    out_ << QString::fromUtf8(indented);
-    any_ = true;
+    if (pending_.size() >= WriteOutBytes)
+        writeOut();
+}
+
+void JsonArrayWriter::add(const store::Record& record, const QStringList& calculatedFields)
+{
+    if (!recordText_ || !recordText_->writes(record.table(), calculatedFields))
+        recordText_.emplace(record.table(), calculatedFields);
+    startElement();
+    recordText_->append(pending_, record, 4);
+    if (pending_.size() >= WriteOutBytes)
+        writeOut();
 }
 
 void JsonArrayWriter::finish()
 {
-    out_ << (any_ ? "\n]\n" : "[\n]\n");
+    pending_.append(any_ ? "\n]\n" : "[\n]\n");
+    writeOut();
     out_.flush();
+}
+
+void writeUtf8(QTextStream& out, QByteArrayView utf8)
+{
+    if (QIODevice* device = out.device()) {
+        out.flush();
+        device->write(utf8.data(), utf8.size());
+    } else {
+        out << QString::fromUtf8(utf8);
+    }
+}
+
+void JsonArrayWriter::writeOut()
+{
+    if (pending_.empty())
+        return;
+    writeUtf8(out_, QByteArrayView(pending_.data(), static_cast<qsizetype>(pending_.size())));
+    pending_.clear(); // keeps the room for the next text
 }
 
 } // namespace cli

@@ -57,7 +57,7 @@ int list(CommandContext& context)
     context.args.expectEnd();
     ledger::LedgerView view(context.program, month);
     JsonArrayWriter writer(context.out);
-    view.forEachRecord([&](const store::Record& entry) { writer.add(recordToJson(entry, ledger::LedgerCalculatedFields)); });
+    view.forEachRecord([&](const store::Record& entry) { writer.add(entry, ledger::LedgerCalculatedFields); });
     writer.finish();
     return ExitSuccess;
 }

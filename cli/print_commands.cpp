@@ -35,7 +35,9 @@ int printLedger(CommandContext& context)
     if (!which)
         throw UsageError(QStringLiteral("--layout przyjmuje lewe, prawe, dwuwierszowa, skrocona albo sumy, podano %1.")
                              .arg(*layoutText));
-    return writeDocument(context, target, ledger::layoutLedgerPrintout(context.program, *which, month));
+    return writePrintout(context, target, [&](const report::PageSink& sink) {
+        return ledger::layoutLedgerPrintout(context.program, *which, month, {}, sink);
+    });
 }
 
 // A page of the owner's PIT-5 declaration for the month, as the income-tax screen prints it.

@@ -1,11 +1,11 @@
 #include "print_output.h"
 
 #include "errors.h"
-#include "report/painting.h"
+#include "json_io.h"
+#include "pdf_output.h"
 #include "report/text_form.h"
 
 #include <QDir>
-#include <QGuiApplication>
 
 namespace cli {
 
@@ -28,10 +28,22 @@ int writeDocument(CommandContext& context, const PrintTarget& target, const repo
         return ExitSuccess;
     }
     const QString path = QDir(context.options.callerDirectory).absoluteFilePath(*target.pdf);
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    const PdfWriter writePdf = pdfWriter();
+    if (!writePdf)
         throw Refusal(QStringLiteral("Zapis do pliku PDF nie jest możliwy w tym uruchomieniu programu."));
-    if (!report::writePdf(document, path))
+    if (!writePdf(document, path))
         throw Refusal(QStringLiteral("Nie można zapisać pliku %1.").arg(QDir::toNativeSeparators(path)));
+    return ExitSuccess;
+}
+
+int writePrintout(CommandContext& context, const PrintTarget& target,
+                  const std::function<report::Document(const report::PageSink& sink)>& layout)
+{
+    if (!target.text)
+        return writeDocument(context, target, layout({}));
+    report::TextFormWriter text;
+    layout(text.sink());
+    text.writeOut([&](QByteArrayView utf8) { writeUtf8(context.out, utf8); });
     return ExitSuccess;
 }
 

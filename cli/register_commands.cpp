@@ -154,7 +154,7 @@ int salesList(CommandContext& context)
     const int month = monthOption(context);
     JsonArrayWriter writer(context.out);
     SalesRegister(context.program).forEachDocument(
-        month, [&](const store::Record& document) { writer.add(recordToJson(document, RegisterCalculatedFields)); });
+        month, [&](const store::Record& document) { writer.add(document, RegisterCalculatedFields); });
     writer.finish();
     return ExitSuccess;
 }
@@ -259,7 +259,7 @@ int purchasesList(CommandContext& context)
     const int month = monthOption(context);
     JsonArrayWriter writer(context.out);
     PurchaseRegister(context.program).forEachDocument(
-        month, [&](const store::Record& document) { writer.add(recordToJson(document, RegisterCalculatedFields)); });
+        month, [&](const store::Record& document) { writer.add(document, RegisterCalculatedFields); });
     writer.finish();
     return ExitSuccess;
 }

@@ -144,7 +144,10 @@ public:
         r_.dataSource = cursorSource(*entries_);
     }
 
-    Document layout(const PageReady& pageReady) { return r_.layout(pageReady); }
+    Document layout(const PageReady& pageReady, const PageSink& sink)
+    {
+        return sink ? r_.layoutPages(sink, pageReady) : r_.layout(pageReady);
+    }
 
 private:
     void buildColumnHeader()
@@ -300,19 +303,19 @@ private:
 
 } // namespace
 
-Document layoutTwoLineLedger(shell::Program& program, int month, const PageReady& pageReady)
+Document layoutTwoLineLedger(shell::Program& program, int month, const PageReady& pageReady, const PageSink& sink)
 {
-    return BookPrintout(program, month, twoLineGeometry(), QString()).layout(pageReady);
+    return BookPrintout(program, month, twoLineGeometry(), QString()).layout(pageReady, sink);
 }
 
-Document layoutLeftPages(shell::Program& program, int month, const PageReady& pageReady)
+Document layoutLeftPages(shell::Program& program, int month, const PageReady& pageReady, const PageSink& sink)
 {
-    return BookPrintout(program, month, leftGeometry(), QStringLiteral("Strony lewe")).layout(pageReady);
+    return BookPrintout(program, month, leftGeometry(), QStringLiteral("Strony lewe")).layout(pageReady, sink);
 }
 
-Document layoutRightPages(shell::Program& program, int month, const PageReady& pageReady)
+Document layoutRightPages(shell::Program& program, int month, const PageReady& pageReady, const PageSink& sink)
 {
-    return BookPrintout(program, month, rightGeometry(), QStringLiteral("Strony prawe")).layout(pageReady);
+    return BookPrintout(program, month, rightGeometry(), QStringLiteral("Strony prawe")).layout(pageReady, sink);
 }
 
 } // namespace ledger

@@ -13,8 +13,11 @@ class Program;
 
 namespace ledger {
 
-report::Document layoutTwoLineLedger(shell::Program& program, int month, const report::PageReady& pageReady);
-report::Document layoutLeftPages(shell::Program& program, int month, const report::PageReady& pageReady);
-report::Document layoutRightPages(shell::Program& program, int month, const report::PageReady& pageReady);
+report::Document layoutTwoLineLedger(shell::Program& program, int month, const report::PageReady& pageReady,
+                              const report::PageSink& sink);
+report::Document layoutLeftPages(shell::Program& program, int month, const report::PageReady& pageReady,
+                              const report::PageSink& sink);
+report::Document layoutRightPages(shell::Program& program, int month, const report::PageReady& pageReady,
+                              const report::PageSink& sink);
 
 } // namespace ledger

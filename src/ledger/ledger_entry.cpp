@@ -1,6 +1,10 @@
 #include "ledger/ledger_entry.h"
 
+#include "store/schema.h"
+
 #include <QVariant>
+
+#include <array>
 
 namespace ledger {
 
@@ -50,7 +54,24 @@ const Money* LedgerAmounts::column(int number) const
 
 LedgerAmounts ledgerAmountsOf(const store::Record& entry)
 {
+    // The ledger's columns are read on every entry a browser or a list reads: their positions in
+    // `oper` are found once; a record of another table is read by name.
+    static const store::TableDef* const ledger = store::findTable(LedgerTable);
+    static const std::array<int, 8> positions = [] {
+        std::array<int, 8> at{};
+        const QString* names[] = {&Fld_SPRZED_WYR, &Fld_SPRZED_USL, &Fld_TOWARY, &Fld_UBOCZNE,
+                                  &Fld_REKLAMA,    &Fld_PLACE,      &Fld_KOSZTY, &Fld_PUSTA};
+        for (size_t i = 0; i < at.size(); ++i)
+            at[i] = ledger->fieldIndex(*names[i]);
+        return at;
+    }();
     LedgerAmounts a;
+    if (&entry.table() == ledger) {
+        Money* columns[] = {&a.SPRZED_WYR, &a.SPRZED_USL, &a.TOWARY, &a.UBOCZNE, &a.REKLAMA, &a.PLACE, &a.KOSZTY, &a.PUSTA};
+        for (size_t i = 0; i < positions.size(); ++i)
+            *columns[i] = entry.money(positions[i]);
+        return a;
+    }
     a.SPRZED_WYR = entry.money(Fld_SPRZED_WYR);
     a.SPRZED_USL = entry.money(Fld_SPRZED_USL);
     a.TOWARY = entry.money(Fld_TOWARY);
@@ -83,12 +104,21 @@ Money ledgerNetValue(const store::Record& entry)
 
 void computeLedgerFields(store::Record& entry)
 {
+    // By their positions in LedgerCalculatedFields.
+    static const store::CalculatedFields calculated(LedgerCalculatedFields);
+    static const int income = calculated.indexOf(QStringLiteral("SUMA_PRZYCH"));
+    static const int purchases = calculated.indexOf(QStringLiteral("SUMA_ZAK"));
+    static const int costs = calculated.indexOf(QStringLiteral("SUMA_KOSZT"));
+    static const int day = calculated.indexOf(QStringLiteral("DzienKsieg"));
     const LedgerAmounts a = ledgerAmountsOf(entry);
-    entry.setCalculated(QStringLiteral("SUMA_PRZYCH"), QVariant::fromValue(a.income()));
-    entry.setCalculated(QStringLiteral("SUMA_ZAK"), QVariant::fromValue(a.purchases()));
-    entry.setCalculated(QStringLiteral("SUMA_KOSZT"), QVariant::fromValue(a.costs()));
-    const QDate booked = entry.date(QStringLiteral("DataKsieg"));
-    entry.setCalculated(QStringLiteral("DzienKsieg"), booked.isValid() ? QVariant(booked.day()) : QVariant());
+    entry.setCalculated(calculated, income, QVariant::fromValue(a.income()));
+    entry.setCalculated(calculated, purchases, QVariant::fromValue(a.purchases()));
+    entry.setCalculated(calculated, costs, QVariant::fromValue(a.costs()));
+    static const store::TableDef* const ledger = store::findTable(LedgerTable);
+    static const int bookingDate = ledger->fieldIndex(QStringLiteral("DataKsieg"));
+    const QDate booked =
+        &entry.table() == ledger ? entry.date(bookingDate) : entry.date(QStringLiteral("DataKsieg"));
+    entry.setCalculated(calculated, day, booked.isValid() ? QVariant(booked.day()) : QVariant());
 }
 
 bool FillLedgerEntry(const QString& target, const QString& documentNumber, const QString& contractorNip,

@@ -58,7 +58,10 @@ public:
         r_.dataSource = cursorSource(*sums_);
     }
 
-    Document layout(const PageReady& pageReady) { return r_.layout(pageReady); }
+    Document layout(const PageReady& pageReady, const PageSink& sink)
+    {
+        return sink ? r_.layoutPages(sink, pageReady) : r_.layout(pageReady);
+    }
 
 private:
     void buildColumnHeader()
@@ -123,9 +126,9 @@ private:
 
 } // namespace
 
-Document layoutMonthSums(shell::Program& program, int month, const PageReady& pageReady)
+Document layoutMonthSums(shell::Program& program, int month, const PageReady& pageReady, const PageSink& sink)
 {
-    return MonthSumsPrintout(program, month).layout(pageReady);
+    return MonthSumsPrintout(program, month).layout(pageReady, sink);
 }
 
 } // namespace ledger

@@ -13,6 +13,7 @@ namespace ledger {
 
 inline const QString MonthSumsTitle = QStringLiteral("Zestawienie sum miesięcznych do miesiąca");
 
-report::Document layoutMonthSums(shell::Program& program, int month, const report::PageReady& pageReady);
+report::Document layoutMonthSums(shell::Program& program, int month, const report::PageReady& pageReady,
+                              const report::PageSink& sink);
 
 } // namespace ledger

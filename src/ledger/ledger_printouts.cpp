@@ -34,7 +34,7 @@ std::optional<LedgerPrintout> ledgerPrintoutFromKey(const QString& key)
 }
 
 report::Document layoutLedgerPrintout(shell::Program& program, LedgerPrintout which, int month,
-                                      const report::PageReady& pageReady)
+                                      const report::PageReady& pageReady, const report::PageSink& sink)
 {
     if (month < 1 || month > 12)
         throw std::invalid_argument("the month of a ledger printout lies in 1..12");
@@ -43,11 +43,11 @@ report::Document layoutLedgerPrintout(shell::Program& program, LedgerPrintout wh
     if (program.state().WorkingYear <= 0)
         throw LedgerRefusal(LedgerRefusal::Kind::Error, ErrorCaption, NoWorkingYearMessage);
     switch (which) {
-    case LedgerPrintout::LeftPages: return layoutLeftPages(program, month, pageReady);
-    case LedgerPrintout::RightPages: return layoutRightPages(program, month, pageReady);
-    case LedgerPrintout::TwoLine: return layoutTwoLineLedger(program, month, pageReady);
-    case LedgerPrintout::Short: return layoutShortLedger(program, month, pageReady);
-    case LedgerPrintout::MonthSums: return layoutMonthSums(program, month, pageReady);
+    case LedgerPrintout::LeftPages: return layoutLeftPages(program, month, pageReady, sink);
+    case LedgerPrintout::RightPages: return layoutRightPages(program, month, pageReady, sink);
+    case LedgerPrintout::TwoLine: return layoutTwoLineLedger(program, month, pageReady, sink);
+    case LedgerPrintout::Short: return layoutShortLedger(program, month, pageReady, sink);
+    case LedgerPrintout::MonthSums: return layoutMonthSums(program, month, pageReady, sink);
     }
     throw std::invalid_argument("unknown ledger printout");
 }

@@ -32,7 +32,8 @@ std::optional<LedgerPrintout> ledgerPrintoutFromKey(const QString& key);
 // Throws std::invalid_argument for a month outside 1..12 and refuses (LedgerRefusal, "Rok
 // ewidencyjny nie jest ustawiony w parametrach programu") while the working year is blank; the
 // company must be open.
+// With a sink, each page goes to it as it is completed and none is kept (Report::layoutPages).
 report::Document layoutLedgerPrintout(shell::Program& program, LedgerPrintout which, int month,
-                                      const report::PageReady& pageReady = {});
+                                      const report::PageReady& pageReady = {}, const report::PageSink& sink = {});
 
 } // namespace ledger

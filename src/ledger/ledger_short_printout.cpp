@@ -78,7 +78,10 @@ public:
         r_.dataSource = cursorSource(*entries_);
     }
 
-    Document layout(const PageReady& pageReady) { return r_.layout(pageReady); }
+    Document layout(const PageReady& pageReady, const PageSink& sink)
+    {
+        return sink ? r_.layoutPages(sink, pageReady) : r_.layout(pageReady);
+    }
 
 private:
     void buildColumnHeader()
@@ -234,9 +237,9 @@ QString expenseMark(const LedgerAmounts& a)
     return mark;
 }
 
-Document layoutShortLedger(shell::Program& program, int month, const PageReady& pageReady)
+Document layoutShortLedger(shell::Program& program, int month, const PageReady& pageReady, const PageSink& sink)
 {
-    return ShortPrintout(program, month).layout(pageReady);
+    return ShortPrintout(program, month).layout(pageReady, sink);
 }
 
 } // namespace ledger

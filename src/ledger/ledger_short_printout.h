@@ -22,6 +22,7 @@ QString incomeMark(const LedgerAmounts& amounts);
 // 14 "k", 16 "p"; empty when all are zero.
 QString expenseMark(const LedgerAmounts& amounts);
 
-report::Document layoutShortLedger(shell::Program& program, int month, const report::PageReady& pageReady);
+report::Document layoutShortLedger(shell::Program& program, int month, const report::PageReady& pageReady,
+                              const report::PageSink& sink);
 
 } // namespace ledger

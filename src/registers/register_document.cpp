@@ -1,27 +1,157 @@
 #include "registers/register_document.h"
 
 #include "ledger/ledger_operations.h"
+#include "store/schema.h"
+
+#include <iterator>
+#include <optional>
 
 namespace registers {
 
 namespace {
 
 const QString Zrodlo = QStringLiteral("Zrodlo");
+const QString SalesColumns[] = {QStringLiteral("SPRZED_WYR"), QStringLiteral("SPRZED_USL")};
+const QString PurchaseColumns[] = {QStringLiteral("TOWARY"),  QStringLiteral("UBOCZNE"), QStringLiteral("REKLAMA"),
+                                   QStringLiteral("PLACE"),   QStringLiteral("KOSZTY"),  QStringLiteral("PUSTA")};
 
-void computeCommonFields(store::Record& document, const QString& dateField, Money notBooked)
+// Where the fields the computations read lie in a register's table, found once for each table:
+// the calculated fields are computed on every document a browser or a list reads. A field the
+// table lacks has position -1 and is read by name, which refuses it.
+struct DocumentPositions {
+    struct Row {
+        int net, vat, exemptFlag, taxedFlag;
+    };
+    const store::TableDef* table;
+    std::vector<Row> rows; // as vatRows()
+    int salesColumns[std::size(SalesColumns)];
+    int purchaseColumns[std::size(PurchaseColumns)];
+    int origin, ledgerColumn, issueDate, bookingDate;
+
+    explicit DocumentPositions(const store::TableDef& t) : table(&t)
+    {
+        const auto at = [&t](const QString& name) { return name.isEmpty() ? -1 : t.fieldIndex(name); };
+        for (const VatRow& row : vatRows())
+            rows.push_back(Row{at(row.net), at(row.vat), at(row.exemptFlag), at(row.taxedFlag)});
+        for (size_t i = 0; i < std::size(SalesColumns); ++i)
+            salesColumns[i] = at(SalesColumns[i]);
+        for (size_t i = 0; i < std::size(PurchaseColumns); ++i)
+            purchaseColumns[i] = at(PurchaseColumns[i]);
+        origin = at(Zrodlo);
+        ledgerColumn = at(QStringLiteral("DoKol"));
+        issueDate = at(QStringLiteral("DataWyst"));
+        bookingDate = at(QStringLiteral("DataKsieg"));
+    }
+};
+
+const DocumentPositions& positionsOf(const store::Record& document)
 {
-    for (const VatRow& row : vatRows())
-        if (!row.gross.isEmpty())
-            document.setCalculated(row.gross,
-                                   QVariant::fromValue(document.money(row.net) + document.money(row.vat)));
-    const Money net = netTotal(document);
-    const Money vat = vatTotal(document);
-    document.setCalculated(QStringLiteral("Sum_Net"), QVariant::fromValue(net));
-    document.setCalculated(QStringLiteral("Sum_VAT"), QVariant::fromValue(vat));
-    document.setCalculated(QStringLiteral("Sum_Brut"), QVariant::fromValue(net + vat));
-    const QDate date = document.date(dateField);
-    document.setCalculated(QStringLiteral("DzienKsieg"), date.isValid() ? QVariant(date.day()) : QVariant());
-    document.setCalculated(QStringLiteral("NieKsieg"), QVariant::fromValue(notBooked));
+    static const DocumentPositions sales(*store::findTable(SalesTable));
+    static const DocumentPositions purchases(*store::findTable(PurchaseTable));
+    if (&document.table() == sales.table)
+        return sales;
+    if (&document.table() == purchases.table)
+        return purchases;
+    // A table outside the catalogue, made by hand: found for it each time.
+    thread_local std::optional<DocumentPositions> other;
+    if (!other || other->table != &document.table())
+        other.emplace(document.table());
+    return *other;
+}
+
+Money amountAt(const store::Record& document, int position, const QString& name)
+{
+    return position >= 0 ? document.money(position) : document.money(name);
+}
+
+bool flagAt(const store::Record& document, int position, const QString& name)
+{
+    return position >= 0 ? document.boolean(position) : document.boolean(name);
+}
+
+QDate dateAt(const store::Record& document, int position, const QString& name)
+{
+    return position >= 0 ? document.date(position) : document.date(name);
+}
+
+Money netTotalAt(const store::Record& document, const DocumentPositions& at)
+{
+    Money sum;
+    for (size_t i = 0; i < at.rows.size(); ++i)
+        sum += amountAt(document, at.rows[i].net, vatRows()[i].net);
+    return sum;
+}
+
+// The calculated fields by their positions in RegisterCalculatedFields.
+const store::CalculatedFields& calculatedFields()
+{
+    static const store::CalculatedFields list(RegisterCalculatedFields);
+    return list;
+}
+
+void computeCommonFields(store::Record& document, const DocumentPositions& at, int datePosition,
+                         const QString& dateField, Money notBooked)
+{
+    const store::CalculatedFields& calculated = calculatedFields();
+    static const int sumNet = calculated.indexOf(QStringLiteral("Sum_Net"));
+    static const int sumVat = calculated.indexOf(QStringLiteral("Sum_VAT"));
+    static const int sumGross = calculated.indexOf(QStringLiteral("Sum_Brut"));
+    static const int day = calculated.indexOf(QStringLiteral("DzienKsieg"));
+    static const int notBookedAt = calculated.indexOf(QStringLiteral("NieKsieg"));
+    static const std::vector<int> grossAt = [&calculated] {
+        std::vector<int> positions;
+        for (const VatRow& row : vatRows())
+            positions.push_back(row.gross.isEmpty() ? -1 : calculated.indexOf(row.gross));
+        return positions;
+    }();
+    const std::vector<VatRow>& rows = vatRows();
+    Money net, vat;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Money rowNet = amountAt(document, at.rows[i].net, rows[i].net);
+        net += rowNet;
+        if (rows[i].vat.isEmpty())
+            continue;
+        const Money rowVat = amountAt(document, at.rows[i].vat, rows[i].vat);
+        vat += rowVat;
+        if (grossAt[i] >= 0)
+            document.setCalculated(calculated, grossAt[i], QVariant::fromValue(rowNet + rowVat));
+    }
+    document.setCalculated(calculated, sumNet, QVariant::fromValue(net));
+    document.setCalculated(calculated, sumVat, QVariant::fromValue(vat));
+    document.setCalculated(calculated, sumGross, QVariant::fromValue(net + vat));
+    const QDate date = dateAt(document, datePosition, dateField);
+    document.setCalculated(calculated, day, date.isValid() ? QVariant(date.day()) : QVariant());
+    document.setCalculated(calculated, notBookedAt, QVariant::fromValue(notBooked));
+}
+
+Money salesLedgerAmountAt(const store::Record& document, const DocumentPositions& at)
+{
+    Money sum;
+    for (size_t i = 0; i < std::size(SalesColumns); ++i)
+        sum += amountAt(document, at.salesColumns[i], SalesColumns[i]);
+    return sum;
+}
+
+Money purchaseLedgerAmountAt(const store::Record& document, const DocumentPositions& at)
+{
+    Money sum;
+    for (size_t i = 0; i < std::size(PurchaseColumns); ++i)
+        sum += amountAt(document, at.purchaseColumns[i], PurchaseColumns[i]);
+    return sum;
+}
+
+Money purchaseLedgerBaseAt(const store::Record& document, const DocumentPositions& at)
+{
+    const std::vector<VatRow>& rows = vatRows();
+    Money base;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        base += amountAt(document, at.rows[i].net, rows[i].net);
+        const bool vatIsCost = !rows[i].vat.isEmpty() && flagAt(document, at.rows[i].exemptFlag, rows[i].exemptFlag)
+                               && !flagAt(document, at.rows[i].taxedFlag, rows[i].taxedFlag);
+        if (vatIsCost)
+            base += amountAt(document, at.rows[i].vat, rows[i].vat);
+    }
+    return base;
 }
 
 } // namespace
@@ -67,59 +197,50 @@ Money proposedVat(Money net, Money ratePercent)
 
 Money netTotal(const store::Record& document)
 {
-    Money sum;
-    for (const VatRow& row : vatRows())
-        sum += document.money(row.net);
-    return sum;
+    return netTotalAt(document, positionsOf(document));
 }
 
 Money vatTotal(const store::Record& document)
 {
+    const DocumentPositions& at = positionsOf(document);
     Money sum;
-    for (const VatRow& row : vatRows())
-        if (!row.vat.isEmpty())
-            sum += document.money(row.vat);
+    for (size_t i = 0; i < at.rows.size(); ++i)
+        if (!vatRows()[i].vat.isEmpty())
+            sum += amountAt(document, at.rows[i].vat, vatRows()[i].vat);
     return sum;
 }
 
 Money purchaseLedgerBase(const store::Record& document)
 {
-    Money base;
-    for (const VatRow& row : vatRows()) {
-        base += document.money(row.net);
-        const bool vatIsCost = !row.vat.isEmpty() && document.boolean(row.exemptFlag)
-                               && !document.boolean(row.taxedFlag);
-        if (vatIsCost)
-            base += document.money(row.vat);
-    }
-    return base;
+    return purchaseLedgerBaseAt(document, positionsOf(document));
 }
 
 Money salesLedgerAmount(const store::Record& document)
 {
-    return document.money(QStringLiteral("SPRZED_WYR")) + document.money(QStringLiteral("SPRZED_USL"));
+    return salesLedgerAmountAt(document, positionsOf(document));
 }
 
 Money purchaseLedgerAmount(const store::Record& document)
 {
-    Money sum;
-    for (const char* field : {"TOWARY", "UBOCZNE", "REKLAMA", "PLACE", "KOSZTY", "PUSTA"})
-        sum += document.money(QString::fromLatin1(field));
-    return sum;
+    return purchaseLedgerAmountAt(document, positionsOf(document));
 }
 
 void computeSalesFields(store::Record& document)
 {
-    const bool fromInvoiceToColumn = document.text(Zrodlo).trimmed() == OriginInvoice
-                                     && document.integer(QStringLiteral("DoKol")) != 0;
-    const Money notBooked = fromInvoiceToColumn ? Money() : netTotal(document) - salesLedgerAmount(document);
-    computeCommonFields(document, QStringLiteral("DataWyst"), notBooked);
+    const DocumentPositions& at = positionsOf(document);
+    const bool fromInvoiceToColumn =
+        (at.origin >= 0 ? document.value(at.origin).toString() : document.text(Zrodlo)).trimmed() == OriginInvoice
+        && (at.ledgerColumn >= 0 ? document.value(at.ledgerColumn).toInt() : document.integer(QStringLiteral("DoKol"))) != 0;
+    const Money notBooked =
+        fromInvoiceToColumn ? Money() : netTotalAt(document, at) - salesLedgerAmountAt(document, at);
+    computeCommonFields(document, at, at.issueDate, QStringLiteral("DataWyst"), notBooked);
 }
 
 void computePurchaseFields(store::Record& document)
 {
-    computeCommonFields(document, QStringLiteral("DataKsieg"),
-                        purchaseLedgerBase(document) - purchaseLedgerAmount(document));
+    const DocumentPositions& at = positionsOf(document);
+    computeCommonFields(document, at, at.bookingDate, QStringLiteral("DataKsieg"),
+                        purchaseLedgerBaseAt(document, at) - purchaseLedgerAmountAt(document, at));
 }
 
 bool isTypedDocument(const store::Record& document)

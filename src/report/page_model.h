@@ -15,7 +15,10 @@ namespace report {
 enum class Orientation { Portrait, Landscape };
 
 // A4 in millimetres, turned for landscape.
-QSizeF a4SizeMm(Orientation orientation);
+inline QSizeF a4SizeMm(Orientation orientation)
+{
+    return orientation == Orientation::Portrait ? QSizeF(210, 297) : QSizeF(297, 210);
+}
 
 // One line of a text item as placed: a multi-line text becomes several of these.
 struct PlacedText {

@@ -1,6 +1,7 @@
 #pragma once
 // Painting a laid-out report with QPainter: on any paint device (a preview image, a printer) and
-// into a PDF file. Texts are set in DejaVu Sans. Painting needs a QGuiApplication.
+// into a PDF file. Texts are set in DejaVu Sans. Painting needs a QGuiApplication. It is built
+// apart from the engine (library ksiega_paint), as the only part of it that needs Qt Gui.
 
 #include "report/page_model.h"
 

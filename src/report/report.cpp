@@ -40,8 +40,8 @@ void placeBand(const FittedBand& band, double left, double top, Page& page)
 // One run of layout(): the pages so far and where the next band goes.
 class Layout {
 public:
-    Layout(Report& report, const PageReady& pageReady)
-        : report_(report), pageReady_(pageReady)
+    Layout(Report& report, const PageReady& pageReady, const PageSink* sink)
+        : report_(report), pageReady_(pageReady), sink_(sink)
     {
         doc_.title = report.title;
         doc_.orientation = report.orientation;
@@ -72,6 +72,8 @@ public:
         }
         state_.lastPage = true;
         endPage(EngineState::Finished);
+        if (sink_)
+            doc_.pages.clear();
         return std::move(doc_);
     }
 
@@ -115,6 +117,8 @@ private:
 
     void startPage()
     {
+        if (sink_)
+            doc_.pages.clear(); // the page before went to the sink
         doc_.pages.emplace_back();
         ++state_.pageNumber;
         detailsOnPage_ = 0;
@@ -127,6 +131,8 @@ private:
     {
         y_ = footerTop_;
         print(report_.pageFooter);
+        if (sink_)
+            (*sink_)(doc_.pages.back(), state_.pageNumber);
         if (pageReady_)
             pageReady_(state_.pageNumber, state);
     }
@@ -139,6 +145,7 @@ private:
 
     Report& report_;
     const PageReady& pageReady_;
+    const PageSink* sink_;
     Document doc_;
     PrintState state_;
     double y_ = 0;
@@ -150,7 +157,12 @@ private:
 
 Document Report::layout(const PageReady& pageReady)
 {
-    return Layout(*this, pageReady).run();
+    return Layout(*this, pageReady, nullptr).run();
+}
+
+Document Report::layoutPages(const PageSink& sink, const PageReady& pageReady)
+{
+    return Layout(*this, pageReady, &sink).run();
 }
 
 } // namespace report

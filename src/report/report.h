@@ -49,6 +49,9 @@ enum class EngineState { Ready, Busy, Finished };
 // Finished.
 using PageReady = std::function<void(int pageNumber, EngineState state)>;
 
+// Given every page as it is completed, with its number (from 1), by a layout that keeps no pages.
+using PageSink = std::function<void(const Page& page, int pageNumber)>;
+
 struct Margins {
     double left = 10;
     double top = 10;
@@ -77,6 +80,9 @@ public:
     // Runs the report from its first record (the data source is read once, so a layout needs a
     // fresh source) and gives the laid-out pages.
     Document layout(const PageReady& pageReady = {});
+    // The same run, each page handed to `sink` when it is completed and then dropped, so that no
+    // more than one page is held. The document it gives has no pages.
+    Document layoutPages(const PageSink& sink, const PageReady& pageReady = {});
 };
 
 } // namespace report

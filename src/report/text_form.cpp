@@ -1,8 +1,11 @@
 #include "report/text_form.h"
 
+#include <QBuffer>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace report {
 
@@ -39,17 +42,72 @@ void appendPage(const Page& page, QString& out)
     }
 }
 
+QString pageLine(int pageNumber, int pageCount)
+{
+    return QStringLiteral("--- page %1/%2 ---\n").arg(pageNumber).arg(pageCount);
+}
+
 } // namespace
+
+QString pageLines(const Page& page)
+{
+    QString out;
+    appendPage(page, out);
+    return out;
+}
 
 QString textForm(const Document& document)
 {
     QString out;
     const int count = document.pageCount();
     for (int n = 0; n < count; ++n) {
-        out += QStringLiteral("--- page %1/%2 ---\n").arg(n + 1).arg(count);
+        out += pageLine(n + 1, count);
         appendPage(document.pages[static_cast<size_t>(n)], out);
     }
     return out;
+}
+
+TextFormWriter::TextFormWriter()
+{
+    auto file = std::make_unique<QTemporaryFile>();
+    if (file->open()) {
+        scratch_ = std::move(file);
+    } else {
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->open(QIODevice::ReadWrite);
+        scratch_ = std::move(buffer);
+    }
+}
+
+TextFormWriter::~TextFormWriter() = default;
+
+PageSink TextFormWriter::sink()
+{
+    return [this](const Page& page, int) {
+        pageStarts_.push_back(scratch_->pos());
+        const QByteArray lines = pageLines(page).toUtf8();
+        if (scratch_->write(lines) != lines.size())
+            throw std::runtime_error("Nie można zapisać tekstu wydruku do pliku tymczasowego (brak miejsca na dysku?).");
+    };
+}
+
+void TextFormWriter::writeOut(const std::function<void(QByteArrayView)>& write)
+{
+    const qint64 end = scratch_->pos();
+    const int count = static_cast<int>(pageStarts_.size());
+    constexpr qint64 Piece = 64 * 1024;
+    for (int n = 0; n < count; ++n) {
+        write(pageLine(n + 1, count).toUtf8());
+        const qint64 pageEnd = n + 1 < count ? pageStarts_[static_cast<size_t>(n) + 1] : end;
+        scratch_->seek(pageStarts_[static_cast<size_t>(n)]);
+        for (qint64 at = scratch_->pos(); at < pageEnd; at = scratch_->pos()) {
+            const QByteArray piece = scratch_->read(std::min(Piece, pageEnd - at));
+            if (piece.isEmpty())
+                break;
+            write(piece);
+        }
+    }
+    scratch_->seek(end);
 }
 
 } // namespace report

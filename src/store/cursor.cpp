@@ -124,10 +124,16 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& tableName, Access ac
     if (!db_->hasTable(table_->name))
         throw StoreError(QStringLiteral("Brak tabeli %1 w pliku danych %2.").arg(table_->name, db_->filePath()));
     TableLocks::acquire(db_->filePath(), table_->name, access_ == Access::Exclusive);
-    QStringList columns{QStringLiteral("rowid")};
-    for (const FieldDef& f : table_->fields)
-        columns << quoted(f.name);
-    selectList_ = columns.join(QLatin1Char(','));
+    // Every column of the table, built once for each table: windows open cursors often.
+    thread_local QHash<const TableDef*, QString> selectLists;
+    QString& columns = selectLists[table_];
+    if (columns.isEmpty()) {
+        QStringList names{QStringLiteral("rowid")};
+        for (const FieldDef& f : table_->fields)
+            names << quoted(f.name);
+        columns = names.join(QLatin1Char(','));
+    }
+    selectList_ = columns;
     setPrimaryIndex();
 }
 
@@ -457,6 +463,22 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
     std::vector<Record> rows;
     if (masterBlocks())
         return rows;
+    const auto queryText = [&](int part, const Piece* piece) {
+        Sql full(true);
+        buildRestrictions(full, dir, anchor, part, piece);
+        if (!extra.isEmpty()) {
+            QString term = extra;
+            for (const QVariant& v : extraParams)
+                term = term.arg(full.param(FieldType::Integer, v));
+            full.terms << term;
+        }
+        QStringList orderBy;
+        for (const OrderColumn& c : order_)
+            orderBy << c.sql + (dir == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
+        const QString limitMark = full.param(FieldType::Integer, limit);
+        return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
+            .arg(selectList_, quoted(table_->name), full.where(), orderBy.join(QLatin1Char(',')), limitMark);
+    };
     const std::vector<Piece> pieces = anchorPieces(dir, anchor);
     const int parts[2] = {dir == Direction::Forward ? 0 : 1, dir == Direction::Forward ? 1 : 0};
     for (int part : parts) {
@@ -475,20 +497,17 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
             const QByteArray key = sql.shape + (dir == Direction::Forward ? "F" : "B") + extra.toUtf8();
             QString& text = queryTexts_[key];
             if (text.isEmpty()) {
-                Sql full(true);
-                buildRestrictions(full, dir, anchor, part, piece);
-                if (!extra.isEmpty()) {
-                    QString term = extra;
-                    for (const QVariant& v : extraParams)
-                        term = term.arg(full.param(FieldType::Integer, v));
-                    full.terms << term;
-                }
-                QStringList orderBy;
+                // The same query of another cursor on the table in the same order has the same
+                // text: a window opened again builds no SQL.
+                thread_local QHash<QByteArray, QString> sharedTexts;
+                QByteArray sharedKey = table_->name.toUtf8();
                 for (const OrderColumn& c : order_)
-                    orderBy << c.sql + (dir == Direction::Backward ? QLatin1String(" DESC") : QLatin1String(""));
-                const QString limitMark = full.param(FieldType::Integer, limit);
-                text = QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT %5")
-                           .arg(selectList_, quoted(table_->name), full.where(), orderBy.join(QLatin1Char(',')), limitMark);
+                    sharedKey.append('|').append(c.sql.toUtf8());
+                sharedKey.append('|').append(key);
+                QString& shared = sharedTexts[sharedKey];
+                if (shared.isEmpty())
+                    shared = queryText(part, piece);
+                text = shared;
             }
             sqlite3_stmt* stmt = db_->statement(text);
             StatementScope scope(stmt);
@@ -702,6 +721,35 @@ void Cursor::next()
     current_ = std::move(ahead_.front());
     ahead_.pop_front();
     eof_ = bof_ = false;
+}
+
+int Cursor::readOn(int count, std::vector<Record>& into)
+{
+    requireBrowse("next");
+    ensureFresh();
+    int appended = 0;
+    while (appended < count && hasCurrent_) {
+        if (ahead_.empty() && !aheadExhausted_) {
+            bool exhausted = false;
+            std::vector<Record> rows = fetch(Direction::Forward, Anchor{Anchor::After, keyOf(current_)}, pageSize_, &exhausted);
+            ahead_.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+            aheadExhausted_ = exhausted;
+        }
+        if (ahead_.empty())
+            break;
+        Record r = std::move(ahead_.front());
+        ahead_.pop_front();
+        ++appended;
+        eof_ = bof_ = false;
+        // The cursor stands on the record only where its position is needed: on the last one
+        // handed over, and where the next page is read from it.
+        if (appended == count || ahead_.empty())
+            current_ = r;
+        into.push_back(std::move(r));
+    }
+    if (appended < count)
+        eof_ = true;
+    return appended;
 }
 
 void Cursor::prior()

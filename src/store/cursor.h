@@ -61,6 +61,10 @@ public:
     void prior();
     bool eof() const;   // after next() past the last record, after last(), or when empty
     bool bof() const;   // after prior() before the first record, after first(), or when empty
+    // Moves on by up to `count` records, appending each record moved onto to `into`, as next()
+    // and record() would one by one, but without copying each: for a reader that keeps what it
+    // reads (a grid's page). Stops at the end (eof() is then true); gives the number appended.
+    int readOn(int count, std::vector<Record>& into);
     bool isEmpty() const;         // one query, without moving
     bool hasRecord() const;
     const Record& record() const; // the current record, or the edit buffer while editing

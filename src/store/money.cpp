@@ -127,11 +127,29 @@ std::optional<Money> Money::parse(const QString& input)
     return Money(negative ? -static_cast<int64_t>(units) : static_cast<int64_t>(units));
 }
 
-QString Money::toDecimalString() const
+int Money::writeDecimal(char (&out)[DecimalChars]) const
 {
     const bool negative = units_ < 0;
-    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(units_) : static_cast<uint64_t>(units_);
-    QString text = QString::number(magnitude / UnitsPerZloty) + QLatin1Char('.')
-        + QStringLiteral("%1").arg(magnitude % UnitsPerZloty, 4, 10, QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + text : text;
+    uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(units_) : static_cast<uint64_t>(units_);
+    // Digits from the right: four decimals, the dot, then the whole złoty (at least one digit).
+    char reversed[DecimalChars];
+    int n = 0;
+    for (int i = 0; i < 4; ++i, magnitude /= 10)
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+    reversed[n++] = '.';
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        reversed[n++] = '-';
+    for (int i = 0; i < n; ++i)
+        out[i] = reversed[n - 1 - i];
+    return n;
+}
+
+QString Money::toDecimalString() const
+{
+    char text[DecimalChars];
+    return QString::fromLatin1(text, writeDecimal(text));
 }

@@ -33,6 +33,10 @@ public:
 
     // Plain decimal text with a dot and exactly four decimals: "1234.5000", "-0.0100".
     QString toDecimalString() const;
+    // The same text written into `out` (room for any amount), for writers that build text
+    // without strings; returns its length.
+    static constexpr int DecimalChars = 24;
+    int writeDecimal(char (&out)[DecimalChars]) const;
 
     // Arithmetic is checked: a result that does not fit throws store::StoreError with a message
     // for the user (the operation that needed it is refused), never a wrapped amount.

@@ -27,6 +27,11 @@ QVariant Record::value(const QString& name) const
     const int i = table_ ? table_->fieldIndex(name) : -1;
     if (i >= 0)
         return value(i);
+    if (calculatedList_) {
+        const int k = calculatedList_->indexOf(name);
+        if (k >= 0)
+            return listed_[static_cast<size_t>(k)];
+    }
     for (const auto& [calcName, v] : calculated_)
         if (calcName.compare(name, Qt::CaseInsensitive) == 0)
             return v;
@@ -48,6 +53,46 @@ Money Record::money(const QString& name) const
     if (v.canConvert<Money>() && v.metaType() == QMetaType::fromType<Money>())
         return v.value<Money>();
     throw StoreError(QStringLiteral("Pole %1 nie jest kwotą.").arg(name));
+}
+
+Money Record::money(int field) const
+{
+    const auto f = static_cast<size_t>(field);
+    if (f < raw_.cells.size() && table_->fields[f].type == FieldType::Money) {
+        const RawCell& cell = raw_.cells[f];
+        if (cell.kind == RawCell::Null)
+            return Money();
+        if (cell.kind == RawCell::Integer)
+            return Money::fromUnits(cell.integer);
+    }
+    const QVariant& v = value(field);
+    if (v.isNull())
+        return Money();
+    if (v.metaType() == QMetaType::fromType<Money>())
+        return *static_cast<const Money*>(v.constData());
+    throw StoreError(QStringLiteral("Pole %1 nie jest kwotą.").arg(table_->fields[f].name));
+}
+
+bool Record::boolean(int field) const
+{
+    const auto f = static_cast<size_t>(field);
+    if (f < raw_.cells.size() && table_->fields[f].type == FieldType::Boolean) {
+        const RawCell& cell = raw_.cells[f];
+        if (cell.kind == RawCell::Null)
+            return false;
+        if (cell.kind == RawCell::Integer)
+            return cell.integer != 0;
+    }
+    return value(field).toBool();
+}
+
+QDate Record::date(int field) const
+{
+    // A date read from the database is taken from its cell, without the record's values.
+    const auto f = static_cast<size_t>(field);
+    if (f < raw_.cells.size() && raw_.cells[f].kind != RawCell::Taken && table_->fields[f].type == FieldType::Date)
+        return valueFromRaw(FieldType::Date, raw_.cells[f], raw_.bytes).toDate();
+    return value(field).toDate();
 }
 
 QDate Record::date(const QString& name) const { return value(name).toDate(); }
@@ -90,12 +135,55 @@ void Record::clear()
     for (QVariant& v : values_)
         v = QVariant();
     raw_ = RawRow();
+    calculatedList_ = nullptr;
+    listed_.clear();
     calculated_.clear();
     rowId_ = 0;
 }
 
+int CalculatedFields::indexOf(const QString& name) const
+{
+    for (qsizetype i = 0; i < names_.size(); ++i)
+        if (names_[i] == name)
+            return static_cast<int>(i);
+    for (qsizetype i = 0; i < names_.size(); ++i)
+        if (names_[i].size() == name.size() && names_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Record::setCalculated(const CalculatedFields& list, int position, QVariant v)
+{
+    if (calculatedList_ != &list) {
+        if (calculatedList_) { // values of another list: this one's go by name
+            setCalculated(list.names()[position], v);
+            return;
+        }
+        calculatedList_ = &list;
+        listed_.assign(static_cast<size_t>(list.names().size()), QVariant());
+        // Values already set by a name of the list move to their positions.
+        for (auto it = calculated_.begin(); it != calculated_.end();) {
+            const int k = list.indexOf(it->first);
+            if (k < 0) {
+                ++it;
+                continue;
+            }
+            listed_[static_cast<size_t>(k)] = std::move(it->second);
+            it = calculated_.erase(it);
+        }
+    }
+    listed_[static_cast<size_t>(position)] = std::move(v);
+}
+
 void Record::setCalculated(const QString& name, const QVariant& v)
 {
+    if (calculatedList_) {
+        const int k = calculatedList_->indexOf(name);
+        if (k >= 0) {
+            listed_[static_cast<size_t>(k)] = v;
+            return;
+        }
+    }
     for (auto& [calcName, old] : calculated_)
         if (calcName.compare(name, Qt::CaseInsensitive) == 0) {
             old = v;

@@ -8,8 +8,10 @@
 #include "store/schema.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 #include <QTime>
 #include <QVariant>
 
@@ -21,6 +23,19 @@ namespace store {
 // Text without control characters (NUL and the like), which no field holds: a line break or tab
 // becomes a space in a one-line field and stays where `keepLineBreaks` (a memo).
 QString withoutControlCharacters(const QString& text, bool keepLineBreaks);
+
+// The names of the calculated values a computation sets on each record, in a fixed order, so
+// that it sets them by position (Record::setCalculated(list, position, value)) instead of looking
+// each name up. A list is a constant of its computation and outlives every record it names.
+class CalculatedFields {
+public:
+    explicit CalculatedFields(QStringList names) : names_(std::move(names)) {}
+    const QStringList& names() const { return names_; }
+    int indexOf(const QString& name) const; // letter case ignored; -1 when absent
+
+private:
+    QStringList names_;
+};
 
 class Record {
 public:
@@ -52,6 +67,11 @@ public:
     bool boolean(const QString& name) const;      // false when empty
     double real(const QString& name) const;       // 0 when empty
     QByteArray blob(const QString& name) const;
+    // The same by position, for code that finds a field's position once (TableDef::fieldIndex) and
+    // reads it on many records: an amount or a flag read from the database is taken from its cell.
+    Money money(int field) const;   // 0 when empty; throws StoreError when the field holds no amount
+    bool boolean(int field) const;  // false when empty
+    QDate date(int field) const;    // invalid when empty
 
     // Sets a stored field, converting the value to the field's type; a null or empty value
     // (empty text for a date, an invalid date) empties the field. Throws StoreError when the
@@ -83,9 +103,23 @@ public:
         std::vector<RawCell> cells;
     };
     void adoptRaw(RawRow raw) { raw_ = std::move(raw); }
+    // A field's cell as the database gave it, while it has not been turned into a value (nullptr
+    // once it has, or in a record not read from the database), and the bytes of a Text or Bytes
+    // cell: for writers that copy stored values out as they are.
+    const RawCell* storedCell(int field) const
+    {
+        const auto f = static_cast<size_t>(field);
+        return f < raw_.cells.size() && raw_.cells[f].kind != RawCell::Taken ? &raw_.cells[f] : nullptr;
+    }
+    QByteArrayView storedBytes(const RawCell& cell) const
+    {
+        return QByteArrayView(raw_.bytes.constData() + cell.integer, cell.length);
+    }
 
     // Calculated fields: values a window or operation computes each time the record is read.
     void setCalculated(const QString& name, const QVariant& value);
+    // The same for the value at `position` of a list; as setCalculated(name, value) with its name.
+    void setCalculated(const CalculatedFields& list, int position, QVariant value);
 
     // Converts a value to the representation of a field type (see the header comment).
     static QVariant convert(const FieldDef& field, const QVariant& value);
@@ -105,6 +139,9 @@ private:
 
     mutable std::vector<QVariant> values_; // sized on first use: a row read from the database may never need it
     mutable RawRow raw_;
+    // Calculated values of one list by position, then any others by name.
+    const CalculatedFields* calculatedList_ = nullptr;
+    std::vector<QVariant> listed_;
     std::vector<std::pair<QString, QVariant>> calculated_;
 };
 

@@ -15,8 +15,9 @@ int TableDef::fieldIndex(const QString& fieldName) const
     for (size_t i = 0; i < fields.size(); ++i)
         if (fields[i].name == fieldName)
             return static_cast<int>(i);
+    // Letter case is folded character by character, so names of different lengths never match.
     for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+        if (fields[i].name.size() == fieldName.size() && fields[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }

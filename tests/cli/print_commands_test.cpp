@@ -3,6 +3,8 @@
 
 #include "cli_company_test.h"
 #include "errors.h"
+#include "pdf_output.h"
+#include "report/painting.h"
 #include "support/gui_application.h"
 
 #include <QDir>
@@ -54,7 +56,9 @@ TEST_F(CliPrint, TextFormOfTheChosenLayout)
 
 TEST_F(CliPrint, PdfFileNamedFromTheCallersDirectory)
 {
+    // This test process links the painting itself: it installs the writer the module would.
     ensureGuiApplication();
+    cli::setPdfWriter(report::writePdf);
     TestFolder caller;
     const QString saved = QDir::currentPath();
     QDir::setCurrent(caller.path());
@@ -124,4 +128,22 @@ TEST_F(CliPrint, ThePdfFromTheProgramItself)
     pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("Łąka sp. z o.o.")));
+}
+
+TEST(CliProgram, LoadsTheGuiLibrariesOnlyToWriteAPdf)
+{
+    // Neither the program nor a library it loads at start needs Qt Gui: commands that write no PDF
+    // start without it (the PDF module beside the program brings it, as the test above shows).
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(KSIEGA_CLI_BINARY)});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    const QString loaded = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    ASSERT_TRUE(loaded.contains(QStringLiteral("libQt6Core"))) << loaded.toStdString();
+    EXPECT_FALSE(loaded.contains(QStringLiteral("libQt6Gui"))) << loaded.toStdString();
+
+    QFileInfo module(QFileInfo(QStringLiteral(KSIEGA_CLI_BINARY)).absolutePath() + QStringLiteral("/ksiega-cli-pdf.so"));
+    ASSERT_TRUE(module.exists());
+    ldd.start(QStringLiteral("ldd"), {module.absoluteFilePath()});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromLocal8Bit(ldd.readAllStandardOutput()).contains(QStringLiteral("libQt6Gui")));
 }

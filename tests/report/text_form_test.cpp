@@ -3,9 +3,12 @@
 #include "support/qt_printers.h"
 
 #include "report/report.h"
+#include "sample_report.h"
 #include "report/text_form.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 using namespace report;
 
@@ -53,4 +56,34 @@ TEST(TextForm, MultiLineTextsSplitIntoLinesUnderEachOther)
                                                    "L.p. | Dzi | Razem\n"
                                                    "(1) | eń\n"
                                                    "(2) | (15)\n"));
+}
+
+TEST(TextForm, WrittenPageByPageReadsAsTheWholeDocument)
+{
+    // Ten details at four a page make three pages; a report without details one.
+    for (const auto& [details, pages] : {std::pair{10, 3}, std::pair{0, 1}}) {
+        std::vector<Money> amounts;
+        for (int i = 1; i <= details; ++i)
+            amounts.push_back(Money::fromZloty(i * 100));
+        SampleReport whole(amounts);
+        const QString expected = textForm(whole.r.layout());
+
+        SampleReport paged(amounts);
+        TextFormWriter writer;
+        std::vector<int> numbers;
+        const PageSink sink = writer.sink();
+        const Document rest = paged.r.layoutPages([&](const Page& page, int number) {
+            numbers.push_back(number);
+            sink(page, number);
+        });
+        EXPECT_TRUE(rest.pages.empty()) << "no page is kept";
+        EXPECT_EQ(paged.events, whole.events) << "the same bands print in the same order";
+        QByteArray written;
+        writer.writeOut([&](QByteArrayView utf8) { written.append(utf8); });
+        EXPECT_EQ(QString::fromUtf8(written), expected);
+        std::vector<int> expectedNumbers(static_cast<size_t>(pages));
+        std::iota(expectedNumbers.begin(), expectedNumbers.end(), 1);
+        EXPECT_EQ(numbers, expectedNumbers);
+        EXPECT_TRUE(expected.contains(QStringLiteral("--- page %1/%1 ---\n").arg(pages))) << expected.toStdString();
+    }
 }

@@ -84,6 +84,39 @@ TEST_F(CursorTest, MovesAcrossManyPages)
     EXPECT_EQ(backward, forward);
 }
 
+TEST_F(CursorTest, ReadingOnInPagesGivesWhatStepsGive)
+{
+    auto oper = open(QStringLiteral("oper"));
+    for (int i = 0; i < 23; ++i)
+        addEntry(*oper, "2003-05-01", QString::number(i).rightJustified(3, QLatin1Char('0')));
+    oper->setCalcFields([](Record& r) { r.setCalculated(QStringLiteral("Numer"), r.text(QStringLiteral("NUMER_DOK"))); });
+    const QStringList expected = walk(*oper, "NUMER_DOK");
+    // Pages of the store smaller than, equal to and larger than what is read at a time.
+    for (int pageSize : {4, 7, 64}) {
+        oper->setPageSize(pageSize);
+        oper->first();
+        std::vector<Record> read{oper->record()};
+        std::vector<int> counts;
+        while (!oper->eof()) {
+            counts.push_back(oper->readOn(7, read));
+            if (!oper->eof()) { // the cursor stands on the last record read
+                EXPECT_EQ(oper->record().rowId(), read.back().rowId()) << pageSize;
+            }
+        }
+        EXPECT_EQ(counts, (std::vector<int>{7, 7, 7, 1})) << pageSize;
+        QStringList numbers, calculated;
+        for (const Record& r : read) {
+            numbers << r.text(QStringLiteral("NUMER_DOK"));
+            calculated << r.text(QStringLiteral("Numer"));
+        }
+        EXPECT_EQ(numbers, expected) << pageSize;
+        EXPECT_EQ(calculated, expected) << pageSize;
+        // At the end it stays on the last record, as next() leaves it.
+        EXPECT_EQ(oper->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("022"));
+        EXPECT_EQ(oper->readOn(3, read), 0);
+    }
+}
+
 TEST_F(CursorTest, MonthRangeOnBookingDate)
 {
     auto oper = open(QStringLiteral("oper"));
@@ -311,6 +344,34 @@ TEST_F(CursorTest, CalculatedFieldsAreComputedOnEveryRead)
     oper->buffer().setDate(QStringLiteral("DataKsieg"), d("2003-07-21"));
     oper->post();
     EXPECT_EQ(oper->record().integer(QStringLiteral("DzienKsieg")), 21);
+}
+
+TEST_F(CursorTest, CalculatedValuesByPositionAndByNameAreOne)
+{
+    static const store::CalculatedFields list({QStringLiteral("Dzien"), QStringLiteral("Opis")});
+    Record r(store::findTable(QStringLiteral("oper")));
+    r.setCalculated(QStringLiteral("opis"), QStringLiteral("najpierw po nazwie"));
+    r.setCalculated(list, 0, 5);
+    EXPECT_EQ(r.value(QStringLiteral("OPIS")).toString(), QStringLiteral("najpierw po nazwie"));
+    EXPECT_EQ(r.integer(QStringLiteral("dzien")), 5);
+    r.setCalculated(QStringLiteral("Dzien"), 6);
+    r.setCalculated(list, 1, QStringLiteral("po miejscu"));
+    r.setCalculated(QStringLiteral("Inne"), true);
+    EXPECT_EQ(r.integer(QStringLiteral("Dzien")), 6);
+    EXPECT_EQ(r.text(QStringLiteral("Opis")), QStringLiteral("po miejscu"));
+    EXPECT_TRUE(r.boolean(QStringLiteral("Inne")));
+    // A second list's values go by name beside the first.
+    static const store::CalculatedFields other({QStringLiteral("Opis"), QStringLiteral("Suma")});
+    r.setCalculated(other, 1, QVariant::fromValue(Money::fromUnits(7)));
+    r.setCalculated(other, 0, QStringLiteral("z drugiej"));
+    EXPECT_EQ(r.money(QStringLiteral("Suma")), Money::fromUnits(7));
+    EXPECT_EQ(r.text(QStringLiteral("Opis")), QStringLiteral("z drugiej"));
+    // A stored field keeps its own value under its name.
+    r.setMoney(QStringLiteral("TOWARY"), Money::fromUnits(3));
+    EXPECT_EQ(r.money(r.table().fieldIndex(QStringLiteral("TOWARY"))), Money::fromUnits(3));
+    EXPECT_THROW(r.value(QStringLiteral("Brak")), store::StoreError);
+    r.clear();
+    EXPECT_THROW(r.value(QStringLiteral("Dzien")), store::StoreError);
 }
 
 TEST_F(CursorTest, BlobsGoToAndFromFiles)

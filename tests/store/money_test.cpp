@@ -25,6 +25,10 @@ TEST(Money, PrintsFourDecimals)
     EXPECT_EQ(Money::fromUnits(-100).toDecimalString(), QStringLiteral("-0.0100"));
     EXPECT_EQ(Money().toDecimalString(), QStringLiteral("0.0000"));
     EXPECT_EQ(Money::fromUnits(INT64_MIN + 1).toDecimalString(), QStringLiteral("-922337203685477.5807"));
+    EXPECT_EQ(Money::fromUnits(INT64_MIN).toDecimalString(), QStringLiteral("-922337203685477.5808"));
+    EXPECT_EQ(Money::fromUnits(INT64_MAX).toDecimalString(), QStringLiteral("922337203685477.5807"));
+    EXPECT_EQ(Money::fromUnits(7).toDecimalString(), QStringLiteral("0.0007"));
+    EXPECT_EQ(Money::fromUnits(-10000).toDecimalString(), QStringLiteral("-1.0000"));
 }
 
 TEST(Money, RoundsAsNamed)

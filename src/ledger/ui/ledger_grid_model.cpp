@@ -113,14 +113,8 @@ void LedgerGridModel::readPage()
         return;
     if (!cursor_->hasRecord() || cursor_->record().rowId() != rows_.back().rowId())
         cursor_->gotoBookmark(store::Bookmark{rows_.back().rowId()});
-    for (int i = 0; i < pageRows_; ++i) {
-        cursor_->next();
-        if (cursor_->eof()) {
-            exhausted_ = true;
-            return;
-        }
-        rows_.push_back(cursor_->record());
-    }
+    if (cursor_->readOn(pageRows_, rows_) < pageRows_)
+        exhausted_ = true;
 }
 
 int LedgerGridModel::rowOf(int64_t rowId)
@@ -184,7 +178,6 @@ void LedgerGridModel::fetchMore(const QModelIndex& parent)
     if (parent.isValid() || exhausted_)
         return;
     const int before = static_cast<int>(rows_.size());
-    std::vector<store::Record> kept;
     try {
         readPage();
     } catch (const store::StoreError&) {
@@ -192,11 +185,12 @@ void LedgerGridModel::fetchMore(const QModelIndex& parent)
     }
     const int after = static_cast<int>(rows_.size());
     if (after > before) {
-        // The rows are already read; announce them.
-        kept.assign(rows_.begin() + before, rows_.end());
+        // The rows are already read; they are announced as if inserted now.
+        std::vector<store::Record> kept(std::make_move_iterator(rows_.begin() + before),
+                                        std::make_move_iterator(rows_.end()));
         rows_.resize(static_cast<size_t>(before));
         beginInsertRows({}, before, after - 1);
-        rows_.insert(rows_.end(), kept.begin(), kept.end());
+        rows_.insert(rows_.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
         endInsertRows();
     }
 }
