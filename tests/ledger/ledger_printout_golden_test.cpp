@@ -15,6 +15,7 @@
 #include "report/text_form.h"
 #include "shell/company_data.h"
 #include "shell/month_sums.h"
+#include "support/golden_text.h"
 #include "support/gui_application.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ using namespace ledger;
 
 QString goldenPath(const char* name)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("golden/") + QString::fromLatin1(name));
+    return QFileInfo(testSourcePath(__FILE__)).dir().filePath(QStringLiteral("golden/") + QString::fromLatin1(name));
 }
 
 class LedgerPrintoutGoldenTest : public CompanyTest {

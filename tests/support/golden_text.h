@@ -14,9 +14,16 @@
 
 #include <gtest/gtest.h>
 
-// The directory the tests were started in, taken before any test changes it: __FILE__ is relative
-// to it.
-inline const QString testsStartDirectory = QDir::currentPath();
+// A test's __FILE__ is absolute, or (when a compiler cache shortens the paths it is given) relative
+// to the folder the test was compiled in, which is the folder its test program is built into. Either
+// way it does not depend on the folder the tests run in, which opening a company changes.
+inline QString testSourcePath(const char* testFile)
+{
+    const QString file = QString::fromUtf8(testFile);
+    if (QFileInfo(file).isAbsolute())
+        return file;
+    return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()).filePath(file);
+}
 
 // `testFile` is the test's __FILE__; the golden file lies in golden/ beside it.
 inline void expectGoldenText(const char* testFile, const QString& name, const report::Document& document)
@@ -27,7 +34,7 @@ inline void expectGoldenText(const char* testFile, const QString& name, const re
         ensureGuiApplication();
         report::writePdf(document, QDir(pictures).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".pdf")));
     }
-    const QDir beside = QFileInfo(QDir(testsStartDirectory).filePath(QString::fromUtf8(testFile))).dir();
+    const QDir beside = QFileInfo(testSourcePath(testFile)).dir();
     QFile golden(beside.filePath(QStringLiteral("golden/") + name));
     if (qEnvironmentVariableIntValue("KSIEGA_UPDATE_GOLDEN") == 1) {
         beside.mkpath(QStringLiteral("golden"));
