@@ -506,26 +506,32 @@ void TSpolka::warnAboutShares()
         shell::ui::messages().information(this, QString(), message);
 }
 
-bool TSpolka::runEditor(bool inserting)
+bool TSpolkaEdit::edit(bool inserting, std::optional<int>& lp, const QString& caller)
 {
-    const std::optional<int> lp = currentLp();
     const std::optional<store::Record> owner = lp ? Owners(program_).find(*lp) : std::nullopt;
     if (!inserting && !owner)
         return false;
-    SpolkaEdit->setUp(inserting, owner, QStringLiteral("S"), owner ? owner->text(QStringLiteral("SKARB")) : QString());
-    std::optional<int> stored = lp;
-    while (SpolkaEdit->exec() == QDialog::Accepted) {
+    setUp(inserting, owner, caller, owner ? owner->text(QStringLiteral("SKARB")) : QString());
+    while (exec() == QDialog::Accepted) {
         const bool done = shell::ui::storeFromEditor(
-            SpolkaEdit,
+            this,
             [&] {
-                const store::Record typed = SpolkaEdit->typedRecord();
-                stored = (inserting ? Owners(program_).add(typed) : Owners(program_).change(*lp, typed))
-                             .integer(QStringLiteral("Lp"));
+                const store::Record typed = typedRecord();
+                lp = (inserting ? Owners(program_).add(typed) : Owners(program_).change(*lp, typed))
+                         .integer(QStringLiteral("Lp"));
             },
             [] {});
         if (done)
             break;
     }
+    return true;
+}
+
+bool TSpolka::runEditor(bool inserting)
+{
+    std::optional<int> stored = currentLp();
+    if (!SpolkaEdit->edit(inserting, stored, QStringLiteral("S")))
+        return false;
     reload(stored);
     warnAboutShares();
     return true;

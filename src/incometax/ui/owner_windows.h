@@ -44,6 +44,10 @@ public:
     // What the dialog holds, as a `spolka` record over the one it was filled from.
     store::Record typedRecord() const;
     bool inserting() const { return inserting_; }
+    // Runs the dialog on the owner `lp` (a new owner when inserting) until it is stored or
+    // cancelled; a refused save keeps it open. `lp` becomes the number of the owner stored. False
+    // when there is no owner `lp` to change.
+    bool edit(bool inserting, std::optional<int>& lp, const QString& caller);
 
     // Run by "Dodatkowe źródła przychodów" (the caller opens the owner's sources).
     std::function<void()> openSources;

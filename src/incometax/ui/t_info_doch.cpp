@@ -334,24 +334,9 @@ void TInfoDoch::showMonth(int month)
 
 bool TInfoDoch::runEditor(bool inserting)
 {
-    const std::optional<int> lp = currentLp();
-    const std::optional<store::Record> owner = lp ? Owners(program_).find(*lp) : std::nullopt;
-    if (!inserting && !owner)
+    std::optional<int> stored = currentLp();
+    if (!SpolkaEdit->edit(inserting, stored, QStringLiteral("I")))
         return false;
-    SpolkaEdit->setUp(inserting, owner, QStringLiteral("I"), owner ? owner->text(QStringLiteral("SKARB")) : QString());
-    std::optional<int> stored = lp;
-    while (SpolkaEdit->exec() == QDialog::Accepted) {
-        const bool done = shell::ui::storeFromEditor(
-            SpolkaEdit,
-            [&] {
-                const store::Record typed = SpolkaEdit->typedRecord();
-                stored = (inserting ? Owners(program_).add(typed) : Owners(program_).change(*lp, typed))
-                             .integer(QStringLiteral("Lp"));
-            },
-            [] {});
-        if (done)
-            break;
-    }
     reload(stored); // recomputes, and the share check warns
     return true;
 }

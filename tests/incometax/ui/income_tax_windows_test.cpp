@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -220,6 +221,28 @@ TEST_F(IncomeTaxWindows, OwnerDialogDefaultsCopiesSharesAndGivesBackCodes)
         EXPECT_EQ(typed.real(ownerShareField(m)), m == 1 ? 10.0 : m < 5 ? 0.0 : 40.0) << m;
     EXPECT_TRUE(dialog.ButOK->isEnabled());
     checkOpeningSize(&dialog, QStringLiteral("spolka_edit"));
+}
+
+// Both the owners browser and the information screen change an owner through the dialog's edit:
+// what is typed is stored over the owner, and an owner that is gone opens nothing.
+TEST_F(IncomeTaxWindows, OwnerDialogStoresTheChangedOwner)
+{
+    const int id = addOwner("KOWALSKI", 100, "0");
+    TSpolkaEdit dialog(program);
+    std::optional<int> lp = id;
+    QTimer::singleShot(0, [&] {
+        retype(dialog.Texts[QStringLiteral("Nazwisko")], QStringLiteral("nowak"));
+        dialog.ButOK->click();
+    });
+    ASSERT_TRUE(dialog.edit(false, lp, QStringLiteral("S")));
+    EXPECT_EQ(lp, id);
+    const std::optional<store::Record> stored = Owners(program).find(id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->text(QStringLiteral("Nazwisko")), QStringLiteral("NOWAK"));
+
+    std::optional<int> gone = id + 100;
+    EXPECT_FALSE(dialog.edit(false, gone, QStringLiteral("I")));
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(IncomeTaxWindows, TaxTableDialogs)
