@@ -22,7 +22,6 @@ class Program;
 namespace invoices {
 
 inline const QString InvoiceListCaption = QStringLiteral("Fakturowanie - przeglądanie");
-inline const QString DeleteInvoiceQuestion = QStringLiteral("Usunąć wybraną fakturę ?");
 // Shown on the payer's pages when the invoice names no payer the contractor catalogue has.
 inline const QString MissingPayerNotice = QStringLiteral(
     "Brak symbolu płatnika lub brak symbolu w katalogu kontrahentów.\nDane z katalogu kontrahentów niedostępne !!!");

@@ -17,6 +17,12 @@ struct StoredInvoice {
 
 class InvoiceListTest : public InvoiceTest {
 protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        program.state().WorkingYear = 2026; // setting the rates read the year from the parameters
+    }
+
     // The header with its buyer and payer names and a gross total of `gross` (net + 22 %).
     int64_t storeInvoice(const StoredInvoice& s, Money net = Money())
     {

@@ -2,6 +2,7 @@
 
 #include "invoices/invoice_details.h"
 #include "invoices/invoice_numbers.h"
+#include "invoices/invoice_posting.h"
 #include "invoices/phrases.h"
 #include "invoices/products.h"
 #include "invoices/ui/contractor_pages.h"
@@ -246,6 +247,10 @@ TFoFakt::TFoFakt(shell::Program& program, QWidget* parent)
     chooseContractor = [this](ContractorOrder order, const QString& text) {
         return ledger::ui::pickContractor(program_, this, order, text);
     };
+    saveInvoice = [this](const InvoiceDraft& draft, EditorMode mode) {
+        invoices::saveInvoice(program_, draft, mode, issueDetails(parameters_, Wystawia->currentText()));
+    };
+    deleteInvoice = [this](const InvoiceNumber& number) { invoices::deleteInvoice(program_, number); };
 }
 
 TFoFakt::~TFoFakt()
@@ -764,16 +769,8 @@ void TFoFakt::runEditor(InvoiceDraft draft)
             focusGrid();
             return; // a cancelled editor leaves no trace
         }
-        InvoiceDraft accepted = editor.draft();
-        if (mode == EditorMode::Insert) {
-            store::Record& h = accepted.header();
-            h.setText(QStringLiteral("BKTOWYSTAWIA"), Wystawia->currentText().left(IssuerWidth));
-            h.setText(QStringLiteral("BSTOPKA"), parameters_.Stopka);
-            h.setText(QStringLiteral("BMIEJSCEWYST"), parameters_.Miejsce);
-        }
+        const InvoiceDraft& accepted = editor.draft();
         try {
-            if (!saveInvoice)
-                throw store::StoreError(QStringLiteral("Zapis faktur jest niedostępny."));
             saveInvoice(accepted, mode);
             saved = accepted.number();
         } catch (const shell::CatalogueRefusal& refusal) {
@@ -844,8 +841,6 @@ void TFoFakt::ButUsunClick()
     else if (const store::Record* before = model_->entry(row - 1))
         next = before->rowId();
     try {
-        if (!deleteInvoice)
-            throw store::StoreError(QStringLiteral("Usuwanie faktur jest niedostępne."));
         deleteInvoice(invoiceKeyOf(*invoice));
     } catch (const shell::CatalogueRefusal& refusal) {
         shell::ui::showRefusal(this, refusal);

@@ -95,8 +95,9 @@ public:
     // The contractor list in choosing mode for the symbol search (replaceable in tests).
     std::function<std::optional<catalogues::SelectedContractor>(catalogues::ContractorOrder, const QString&)>
         chooseContractor;
-    // Saving an invoice the editor closed with OK (its header carrying the issuing person, footer
-    // and place of issue of a new invoice) and deleting one, each with all that follows from it.
+    // Saving an invoice the editor closed with OK (a new one with the "Wystawia:" text and the
+    // parameters' footer and place of issue) and deleting one, each with all that follows from it
+    // as one unit of work (the posting engine's unless replaced in tests).
     std::function<void(const InvoiceDraft&, EditorMode)> saveInvoice;
     std::function<void(const InvoiceNumber&)> deleteInvoice;
     // The print dialog for an invoice; nothing until set.

@@ -5,11 +5,17 @@
 // invoice it stands on, never the whole table.
 
 #include "invoices/invoice_list_fixture.h"
+#include "invoices/invoice_posting.h"
+#include "ledger/business_events.h"
+#include "mainwindow/main_form.h"
+#include "registers/register_document.h"
 #include "invoices/phrases.h"
 #include "invoices/products.h"
 #include "invoices/ui/contractor_pages.h"
 #include "invoices/ui/fo_fakt.h"
 #include "invoices/ui/fo_fakt_edit.h"
+#include "invoices/ui/fo_fakt_pla_edit.h"
+#include "invoices/ui/fo_fakt_poz_edit.h"
 #include "invoices/ui/invoice_grid_model.h"
 #include "invoices/ui/product_statistics_pages.h"
 #include "shell/ui/date_field.h"
@@ -18,7 +24,10 @@
 #include "support/window_driving.h"
 #include "support/window_rules.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QPointer>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -32,6 +41,8 @@ using namespace invoices;
 using invoices::ui::InvoiceGridModel;
 using invoices::ui::TFoFakt;
 using invoices::ui::TFoFaktEdit;
+using invoices::ui::TFoFaktPlaEdit;
+using invoices::ui::TFoFaktPozEdit;
 
 namespace {
 
@@ -45,6 +56,21 @@ protected:
         InvoicingParameters parameters;
         parameters.Wystawia = QStringLiteral("Jan Kowalski");
         ASSERT_TRUE(writeInvoicingParameters(folder(), parameters).isEmpty());
+    }
+
+    static void leave(QWidget* field)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &out);
+    }
+
+    std::vector<store::Record> salesDocuments()
+    {
+        std::vector<store::Record> documents;
+        auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, registers::SalesTable);
+        for (cursor->first(); !cursor->eof(); cursor->next())
+            documents.push_back(cursor->record());
+        return documents;
     }
 
     QString folder() const { return const_cast<InvoiceListWindow*>(this)->program.state().CompanyFolder; }
@@ -382,6 +408,124 @@ TEST_F(InvoiceListWindow, DeleteAsksFirstAndNoKeepsTheInvoice)
     list->ButUsunClick();
     EXPECT_EQ(deleted, std::vector<QString>{QStringLiteral("A2")});
     list->close();
+}
+
+// What a bookkeeper does most: a new invoice typed in the editor, saved with OK, shown in the
+// list and registered in the sales register; then deleted, with the question answered yes.
+TEST_F(InvoiceListWindow, AnInvoiceAddedThroughTheEditorIsListedAndRegisteredAndDeletedAgain)
+{
+    ledger::BusinessEvents(program).add({QStringLiteral("SPR"), QStringLiteral("Sprzedaż towarów"), 7});
+    store::Record p(store::findTable(ProductTable));
+    p.setText(QStringLiteral("BWyr"), QStringLiteral("SRUBA"));
+    p.setText(QStringLiteral("BNaz"), QStringLiteral("Śruba M8"));
+    p.setText(QStringLiteral("BPodatek"), QStringLiteral("22"));
+    p.setText(QStringLiteral("BWylicz"), QStringLiteral("B"));
+    p.setMoney(QStringLiteral("BCes"), zl("10.00"));
+    Products(program).add(p);
+
+    TFoFakt* list = openList();
+    EXPECT_EQ(list->currentInvoice(), std::nullopt);
+    list->Wystawia->setEditText(QStringLiteral("Anna Zając"));
+    driveModal<TFoFaktEdit>([&] { list->ButDopisz->click(); }, [&](TFoFaktEdit& editor) {
+        retype(editor.ID, QStringLiteral("A"));
+        leave(editor.ID);
+        editor.DataWyst->setDate(QDate(2026, 3, 5));
+        editor.DataWystExit();
+        editor.DataSprz->setDate(QDate(2026, 3, 5));
+        retype(editor.ZdarzKod, QStringLiteral("SPR"));
+        editor.ZdarzKodExit();
+        driveModal<TFoFaktPozEdit>([&] { editor.ButPozDopisz->click(); }, [&](TFoFaktPozEdit& item) {
+            typeText(item.Wyr, QStringLiteral("sruba"));
+            leave(item.Wyr);
+            retype(item.Ilosc, QStringLiteral("3"));
+            item.ButOK->click();
+        });
+        driveModal<TFoFaktPlaEdit>([&] { editor.ButPlaDopisz->click(); },
+                                   [&](TFoFaktPlaEdit& term) { term.ButOK->click(); });
+        editor.ButOK->click();
+        EXPECT_EQ(editor.result(), QDialog::Accepted);
+    });
+    ASSERT_TRUE(recorder.shown.empty()) << recorder.shown.front().text.toStdString();
+
+    // The list stands on the new invoice with its item and term.
+    EXPECT_EQ(numberOf(*list), QStringLiteral("A/1"));
+    EXPECT_EQ(list->currentInvoice()->text(QStringLiteral("BKTOWYSTAWIA")), QStringLiteral("Anna Zając"));
+    EXPECT_EQ(list->DBPozycje->rowCount(), 1);
+    EXPECT_EQ(list->DBPlatnosci->rowCount(), 1);
+    EXPECT_EQ(list->WartoscFaktury->text(), QStringLiteral("36,60"));
+    EXPECT_EQ(list->invoiceDetail(QStringLiteral("BZDARZOPIS"))->text(), QStringLiteral("Sprzedaż towarów"));
+    // The product page shows the statistics the save added.
+    EXPECT_EQ(list->Asortyment->values(3).quantity->text(), QStringLiteral("3"));
+    EXPECT_EQ(list->Asortyment->values(3).items->text(), QStringLiteral("1"));
+
+    // The sales register has its document, and the month's sums its net total.
+    std::vector<store::Record> documents = salesDocuments();
+    ASSERT_EQ(documents.size(), 1u);
+    EXPECT_EQ(documents[0].text(QStringLiteral("NUMER_DOK")), QStringLiteral("FV/A/1/2026"));
+    EXPECT_EQ(documents[0].text(QStringLiteral("Zrodlo")), QStringLiteral("FA"));
+    EXPECT_EQ(documents[0].text(QStringLiteral("SYMB_REJ")), QStringLiteral("A"));
+    EXPECT_EQ(documents[0].money(QStringLiteral("SPRZED_WYR")), zl("30"));
+    EXPECT_EQ(sumsRow(3).money(QStringLiteral("SPRZED_WYR")), zl("30"));
+
+    // Deleting: the question answered yes removes the invoice and its register document.
+    recorder.answers.push_back(QMessageBox::Yes);
+    pressKey(list->DBFaktury, Qt::Key_Delete);
+    EXPECT_EQ(recorder.shown.back().text, QStringLiteral("Usunąć wybraną fakturę ?"));
+    EXPECT_EQ(count(InvoiceTable), 0);
+    EXPECT_EQ(count(InvoiceItemTable), 0);
+    EXPECT_TRUE(salesDocuments().empty());
+    EXPECT_EQ(sumsRow(3).money(QStringLiteral("SPRZED_WYR")), Money());
+    EXPECT_EQ(list->currentInvoice(), std::nullopt);
+    EXPECT_EQ(list->DBPozycje->rowCount(), 0);
+    list->close();
+}
+
+// A save the engine refuses shows its message and leaves the grid where it stood.
+TEST_F(InvoiceListWindow, ARefusedSaveIsShownAndTheGridStays)
+{
+    storeTwoInvoices();
+    TFoFakt* list = openList();
+    pressKey(list->DBFaktury, Qt::Key_Up);
+    // Another program deletes the invoice while its editor is open.
+    driveModal<TFoFaktEdit>([&] { list->ButZmien->click(); }, [&](TFoFaktEdit& editor) {
+        deleteHeader(QStringLiteral("A"), 1);
+        editor.ButOK->click();
+    });
+    ASSERT_FALSE(recorder.shown.empty());
+    EXPECT_EQ(recorder.shown.back().text, noInvoiceMessage({QStringLiteral("A"), 1}));
+    EXPECT_EQ(count(InvoiceTable), 1);
+    EXPECT_EQ(numberOf(*list), QStringLiteral("A/2"));
+    list->close();
+}
+
+TEST_F(InvoiceListWindow, TheMainWindowShowsOneListFromItsThreeEntriesAndClosesItWithTheCompany)
+{
+    mainwindow::TMainForm window(program);
+    window.show();
+    const auto lists = [&] { return window.findChildren<TFoFakt*>(); };
+    window.SpeedItem4->trigger(); // "Fakturowanie"
+    ASSERT_EQ(lists().size(), 1);
+    QPointer<TFoFakt> list = lists().front();
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->isModal());
+    window.InvoicesItem->trigger(); // "&Faktury": the same list
+    EXPECT_EQ(lists().size(), 1);
+    EXPECT_EQ(lists().front(), list.data());
+
+    list->ButOK->click(); // closing destroys it
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
+
+    QTreeWidgetItem* node = window.Trees[3]->topLevelItem(2);
+    ASSERT_EQ(node->text(0), QStringLiteral("Faktury"));
+    emit window.Trees[3]->itemDoubleClicked(node, 0);
+    ASSERT_EQ(lists().size(), 1);
+    list = lists().front();
+    EXPECT_TRUE(list->isVisible());
+
+    window.FileClose();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
 }
 
 // The grid reads a page before the invoice it stands on and a page after it; scrolling up reads
