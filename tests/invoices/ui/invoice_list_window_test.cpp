@@ -16,6 +16,7 @@
 #include "invoices/ui/fo_fakt_edit.h"
 #include "invoices/ui/fo_fakt_pla_edit.h"
 #include "invoices/ui/fo_fakt_poz_edit.h"
+#include "invoices/ui/fo_param_fakt.h"
 #include "invoices/ui/invoice_grid_model.h"
 #include "invoices/ui/product_statistics_pages.h"
 #include "shell/ui/date_field.h"
@@ -467,6 +468,19 @@ TEST_F(InvoiceListWindow, AnInvoiceAddedThroughTheEditorIsListedAndRegisteredAnd
     EXPECT_EQ(documents[0].money(QStringLiteral("SPRZED_WYR")), zl("30"));
     EXPECT_EQ(sumsRow(3).money(QStringLiteral("SPRZED_WYR")), zl("30"));
 
+    // A double click changes it: what the editor changed shows, and it still has one register
+    // document.
+    driveModal<TFoFaktEdit>([&] { doubleClickRow(list->DBFaktury, 0); }, [&](TFoFaktEdit& editor) {
+        EXPECT_EQ(editor.draft().mode(), EditorMode::Modify);
+        retype(editor.Trans, QStringLiteral("Kurier"));
+        editor.ButOK->click();
+    });
+    EXPECT_EQ(numberOf(*list), QStringLiteral("A/1"));
+    EXPECT_EQ(list->invoiceDetail(QStringLiteral("BTRANS"))->text(), QStringLiteral("Kurier"));
+    EXPECT_EQ(list->currentInvoice()->text(QStringLiteral("BKTOWYSTAWIA")), QStringLiteral("Anna Zając"));
+    EXPECT_EQ(salesDocuments().size(), 1u);
+    EXPECT_EQ(list->Asortyment->values(3).items->text(), QStringLiteral("1"));
+
     // Deleting: the question answered yes removes the invoice and its register document.
     recorder.answers.push_back(QMessageBox::Yes);
     pressKey(list->DBFaktury, Qt::Key_Delete);
@@ -495,6 +509,19 @@ TEST_F(InvoiceListWindow, ARefusedSaveIsShownAndTheGridStays)
     EXPECT_EQ(recorder.shown.back().text, noInvoiceMessage({QStringLiteral("A"), 1}));
     EXPECT_EQ(count(InvoiceTable), 1);
     EXPECT_EQ(numberOf(*list), QStringLiteral("A/2"));
+    list->close();
+}
+
+TEST_F(InvoiceListWindow, TheParametersAreReadAgainAfterTheirDialog)
+{
+    TFoFakt* list = openList();
+    EXPECT_EQ(list->parameters().Wystawia, QStringLiteral("Jan Kowalski"));
+    driveModal<invoices::ui::TFoParamFakt>([&] { list->ButParam->click(); }, [&](invoices::ui::TFoParamFakt& dialog) {
+        retype(dialog.ParamNaz, QStringLiteral("Ewa Nowak"));
+        dialog.ButOK->click();
+    });
+    EXPECT_EQ(list->parameters().Wystawia, QStringLiteral("Ewa Nowak"));
+    EXPECT_EQ(readInvoicingParameters(folder()).parameters.Wystawia, QStringLiteral("Ewa Nowak"));
     list->close();
 }
 
