@@ -20,13 +20,13 @@ namespace {
 
 invoices::InvoiceNumber takeInvoiceNumber(CommandContext& context)
 {
-    const QString series = shell::capitalCode(context.args.takePositional(QStringLiteral("SERIA")));
+    const QString series = shell::capitalCode(context.args.takePositional(QStringLiteral("SERIES")));
     shell::checkTypedLength(series, invoices::SeriesWidth, QStringLiteral("BID"));
-    const QString numberText = context.args.takePositional(QStringLiteral("NUMER"));
+    const QString numberText = context.args.takePositional(QStringLiteral("NUMBER"));
     bool ok = false;
     const int number = numberText.toInt(&ok);
     if (!ok || number < 1)
-        throw UsageError(QStringLiteral("NUMER faktury jest liczbą całkowitą od 1, podano %1.").arg(numberText));
+        throw UsageError(QStringLiteral("NUMBER ma być numerem faktury (liczbą całkowitą od 1), podano %1.").arg(numberText));
     return {series, number};
 }
 
@@ -83,7 +83,7 @@ CommandTable invoicePrintCommands()
 {
     return {
         Command{.words = {QStringLiteral("print"), QStringLiteral("invoice")},
-                .arguments = QStringLiteral("SERIA NUMER [--copies N] [--imprint NadBez|NadRaz|NadOdz] (--pdf PLIK | --text)"),
+                .arguments = QStringLiteral("SERIES NUMBER [--copies N] [--imprint NadBez|NadRaz|NadOdz] (--pdf PLIK | --text)"),
                 .summary = QStringLiteral("wydruk faktury (pusta seria to \"\"); każdy egzemplarz to osobny ciąg stron"),
                 .needsCompany = true,
                 .run = printInvoice},

@@ -96,7 +96,7 @@ TEST_F(CliPrintInvoice, RefusesWhatCannotBePrinted)
         {{QStringLiteral("A"), QStringLiteral("12"), QStringLiteral("--imprint"), QStringLiteral("Oryginal"),
           QStringLiteral("--text")},
          cli::ExitUsage, "--imprint"},
-        {{QStringLiteral("A"), QStringLiteral("dwanaście"), QStringLiteral("--text")}, cli::ExitUsage, "NUMER"},
+        {{QStringLiteral("A"), QStringLiteral("dwanaście"), QStringLiteral("--text")}, cli::ExitUsage, "NUMBER"},
         {{QStringLiteral("ABC"), QStringLiteral("1"), QStringLiteral("--text")}, cli::ExitRefused, "BID"},
         {{QStringLiteral("A"), QStringLiteral("12")}, cli::ExitUsage, "--text"},
     };
