@@ -286,6 +286,7 @@ void TParQRFakt::start(const InvoiceNumber& invoice, const QString& issuerBox)
     QString writeError;
     const InvoicePrintSettingsReading reading = prepareInvoicePrintSettings(folder_, parameters_, issuerBox_, &writeError);
     settings_ = reading.settings;
+    settingsBase_ = settings_;
     if (!writeError.isEmpty())
         shell::ui::messages().error(this, InvoicePrintCaption, writeError);
     if (!reading.problem.isEmpty())
@@ -443,7 +444,7 @@ void TParQRFakt::saveClicked(PrintParameter parameter, SaveMode mode)
 bool TParQRFakt::rememberSave()
 {
     const QString before = issuerBox_;
-    const QString error = rememberPrintValues(folder_, shown(), modes_, settings_, issuerBox_);
+    const QString error = rememberPrintValues(folder_, shown(), modes_, settingsBase_, settings_, issuerBox_);
     if (issuerBox_ != before)
         emit issuerRemembered(issuerBox_);
     if (!error.isEmpty()) {

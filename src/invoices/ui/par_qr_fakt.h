@@ -106,7 +106,8 @@ private:
     shell::Program& program_;
     QString folder_;
     InvoicingParameters parameters_;
-    InvoicePrintSettings settings_;
+    InvoicePrintSettings settings_;     // the twelve lines with the sources chosen now
+    InvoicePrintSettings settingsBase_; // as last read or saved: what a save puts its changes over
     QString issuerBox_;
     SaveModes modes_{};
     std::optional<InvoiceNumber> chosen_;
