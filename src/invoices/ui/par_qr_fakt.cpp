@@ -246,6 +246,7 @@ TParQRFakt* TParQRFakt::open(shell::Program& program, const InvoiceNumber& invoi
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             instance_->move(screen->availableGeometry().center() - instance_->rect().center());
     } else {
+        instance_->issuerBox_ = issuerBox;
         instance_->choose(invoice);
     }
     instance_->show();

@@ -208,6 +208,12 @@ TEST_F(InvoicePrintDialog, FindingAMissingNumberMovesToTheNearestInvoice)
     dialog->ButOK->click();
     ASSERT_EQ(previews.size(), 1u);
     EXPECT_EQ(previews.front().title, QStringLiteral("Faktura VAT nr B/3/2026"));
+
+    // The list opens it again on another invoice: the same dialog, on that invoice.
+    EXPECT_EQ(TParQRFakt::open(program, {QStringLiteral("A"), 12}, QStringLiteral("Jan Wystawca"), nullptr), dialog);
+    EXPECT_EQ(dialog->ID->text(), QStringLiteral("A"));
+    EXPECT_EQ(dialog->NrFa->text(), QStringLiteral("12"));
+    EXPECT_EQ(dialog->ParamNaz->text(), QStringLiteral("Zofia Wiśniewska"));
 }
 
 TEST_F(InvoicePrintDialog, ADamagedSettingsFileGivesAMessageAndTheDefaults)
