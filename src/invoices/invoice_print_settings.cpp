@@ -476,7 +476,7 @@ void savePrintValuesToInvoice(shell::Program& program, const InvoiceNumber& numb
         return 0;
     });
     for (PrintParameter p : AllPrintParameters)
-        if (chosen(p))
+        if (p != PrintParameter::Imprint)
             modes[static_cast<size_t>(p)] = SaveMode::Remember;
 }
 

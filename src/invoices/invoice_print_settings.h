@@ -161,8 +161,8 @@ QString savePrintValuesToParameters(const QString& companyFolder, const InvoiceP
                                     InvoicingParameters& parameters);
 
 // The save with the invoice: `BKTOWYSTAWIA`, `BMIEJSCEWYST`, `BZDARZOPISDRUK` and `BSTOPKA` of the
-// stored invoice take the values whose mode is Invoice, in one unit of work; those modes become
-// Remember. Refused (store::StoreError) when there is no such invoice.
+// stored invoice take the values whose mode is Invoice, in one unit of work; the modes of those
+// four parameters become Remember. Refused (store::StoreError) when there is no such invoice.
 void savePrintValuesToInvoice(shell::Program& program, const InvoiceNumber& number, const InvoicePrintValues& values,
                               SaveModes& modes);
 

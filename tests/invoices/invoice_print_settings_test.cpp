@@ -201,6 +201,8 @@ TEST_F(InvoicePrintSettingsTest, SavesIntoTheParametersAndTheInvoiceTakeOnlyTheC
 
     modes[static_cast<size_t>(PrintParameter::Place)] = SaveMode::Invoice;
     modes[static_cast<size_t>(PrintParameter::Description)] = SaveMode::Invoice;
+    modes[static_cast<size_t>(PrintParameter::Issuer)] = SaveMode::NotChosen;
+    modes[static_cast<size_t>(PrintParameter::Imprint)] = SaveMode::Parameters;
     savePrintValuesToInvoice(program, d.number(), values, modes);
     const std::optional<store::Record> h = readInvoiceHeader(program, d.number());
     ASSERT_TRUE(h.has_value());
@@ -209,8 +211,9 @@ TEST_F(InvoicePrintSettingsTest, SavesIntoTheParametersAndTheInvoiceTakeOnlyTheC
     EXPECT_EQ(h->text(QStringLiteral("BKTOWYSTAWIA")), QString()) << "the name was not chosen for the invoice";
     EXPECT_EQ(h->text(QStringLiteral("BSTOPKA")), QString());
     EXPECT_EQ(h->money(QStringLiteral("BWARTbrut")), zl("122")) << "nothing else of the invoice changes";
-    for (SaveMode m : modes)
-        EXPECT_EQ(m, SaveMode::Remember);
+    // The four that can go with an invoice are remembered from now on; the imprint keeps its mode.
+    EXPECT_EQ(modes, (SaveModes{SaveMode::Remember, SaveMode::Remember, SaveMode::Remember, SaveMode::Remember,
+                                SaveMode::Parameters}));
 
     modes[static_cast<size_t>(PrintParameter::Footer)] = SaveMode::Invoice;
     EXPECT_THROW(savePrintValuesToInvoice(program, {QStringLiteral("A"), 2}, values, modes), store::StoreError);
