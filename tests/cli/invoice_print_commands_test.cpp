@@ -108,3 +108,23 @@ TEST_F(CliPrintInvoice, RefusesWhatCannotBePrinted)
         EXPECT_TRUE(run.out.isEmpty());
     }
 }
+
+TEST_F(CliPrintInvoice, PrintsAnInvoiceSavedByInvoicesAdd)
+{
+    const CliRun added = runIn(folder.path(), {QStringLiteral("--company"), QStringLiteral("FIRMA"), QStringLiteral("invoices"),
+                                               QStringLiteral("add")},
+                               QStringLiteral(R"({"BID": "K", "BDATA": "2026-03-10", "BPLA": "HURT", "BODB": "HURT",
+                                   "BZAPLAT": "100", "items": [{"BNAZ": "Szafa", "BCEs": "1000", "BIL": "1", "BPODATEK": "22"}]})"));
+    ASSERT_EQ(added.code, cli::ExitSuccess) << added.err.toStdString();
+    const CliRun run = print({QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("--copies"), QStringLiteral("1"),
+                              QStringLiteral("--text")});
+    ASSERT_EQ(run.code, cli::ExitSuccess) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Faktura VAT nr K/1/2026\n")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Nabywca: | Hurtownia Meblowa Sp. z o.o.\n")));
+    EXPECT_FALSE(run.out.contains(QStringLiteral("Odbiorca:"))) << "the buyer is the payer";
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Słownie: jeden tysiąc dwieście dwadzieścia złotych")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Do zapłaty : | 1 120,00")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Bank sprzedawcy: ")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Odebrał: Piotr Nowak")));
+}
