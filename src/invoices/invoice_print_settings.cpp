@@ -212,22 +212,14 @@ QString invoicePrintSettingsPath(const QString& companyFolder)
     return QDir(companyFolder).filePath(InvoicePrintSettingsFileName);
 }
 
-InvoicePrintSettingsReading readInvoicePrintSettings(const QString& companyFolder, const InvoicePrintSettings& defaults)
+namespace {
+
+// The settings of the file's lines; a line that is missing or does not read keeps its value of
+// `defaults` and is named in `problems`.
+InvoicePrintSettings settingsFromLines(const QStringList& lines, const InvoicePrintSettings& defaults,
+                                       QStringList& problems)
 {
-    InvoicePrintSettingsReading reading;
-    reading.settings = defaults;
-    const QString path = invoicePrintSettingsPath(companyFolder);
-    if (!QFile::exists(path))
-        return reading;
-    reading.fileFound = true;
-    QString unreadable;
-    const std::optional<QStringList> read = readLines(path, &unreadable);
-    if (!read) {
-        reading.problem = damagedMessage(path, unreadable);
-        return reading;
-    }
-    const QStringList& lines = *read;
-    QStringList problems;
+    InvoicePrintSettings s = defaults;
     if (lines.size() < LineCount)
         problems << QStringLiteral("ma %1 z %2 wierszy").arg(lines.size()).arg(LineCount);
     const auto line = [&](int number) -> std::optional<QString> {
@@ -238,7 +230,6 @@ InvoicePrintSettingsReading readInvoicePrintSettings(const QString& companyFolde
     const auto wrong = [&](int number) {
         problems << QStringLiteral("wiersz %1 \"%2\" jest nieprawidłowy").arg(number).arg(lines.at(number - 1));
     };
-    InvoicePrintSettings& s = reading.settings;
     const auto text = [&](int number, int width, QString& into) {
         if (const std::optional<QString> l = line(number)) {
             if (l->size() > width)
@@ -276,9 +267,57 @@ InvoicePrintSettingsReading readInvoicePrintSettings(const QString& companyFolde
                             .arg(lines[8], lines[9], lines[10]);
     }
     source(12, PrintParameter::Imprint);
+    return s;
+}
+
+} // namespace
+
+InvoicePrintSettingsReading readInvoicePrintSettings(const QString& companyFolder, const InvoicePrintSettings& defaults)
+{
+    InvoicePrintSettingsReading reading;
+    reading.settings = defaults;
+    const QString path = invoicePrintSettingsPath(companyFolder);
+    if (!QFile::exists(path))
+        return reading;
+    reading.fileFound = true;
+    QString unreadable;
+    const std::optional<QStringList> read = readLines(path, &unreadable);
+    if (!read) {
+        reading.problem = damagedMessage(path, unreadable);
+        return reading;
+    }
+    QStringList problems;
+    reading.settings = settingsFromLines(*read, defaults, problems);
     if (!problems.isEmpty())
         reading.problem = damagedMessage(path, problems.join(QStringLiteral("; ")));
     return reading;
+}
+
+QString saveInvoicePrintSettings(const QString& companyFolder, const InvoicePrintSettings& base,
+                                 InvoicePrintSettings& wanted)
+{
+    const QString path = invoicePrintSettingsPath(companyFolder);
+    const shell::ParameterFileLock lock(path);
+    const InvoicePrintSettingsReading onDisk = readInvoicePrintSettings(companyFolder, wanted);
+    InvoicePrintSettings merged = wanted;
+    if (onDisk.fileFound && onDisk.problem.isEmpty()) {
+        QStringList lines = onDisk.settings.lines();
+        const QStringList was = base.lines();
+        const QStringList want = wanted.lines();
+        // The imprint's three lines go together.
+        const bool imprintChanged = was.mid(8, 3) != want.mid(8, 3);
+        for (int i = 0; i < LineCount; ++i) {
+            const bool changed = (i >= 8 && i <= 10) ? imprintChanged : was.at(i) != want.at(i);
+            if (changed)
+                lines[i] = want.at(i);
+        }
+        QStringList problems;
+        merged = settingsFromLines(lines, wanted, problems);
+    }
+    const QString error = shell::writeParameterFileIfChanged(path, fileBytes(merged.lines()));
+    if (error.isEmpty())
+        wanted = merged;
+    return error;
 }
 
 QString writeInvoicePrintSettings(const QString& companyFolder, const InvoicePrintSettings& settings)
@@ -363,7 +402,7 @@ void checkInvoicePrintValues(const InvoicePrintValues& values)
 }
 
 QString rememberPrintValues(const QString& companyFolder, const InvoicePrintValues& values, SaveModes& modes,
-                            InvoicePrintSettings& settings, QString& issuerBox)
+                            InvoicePrintSettings& base, InvoicePrintSettings& settings, QString& issuerBox)
 {
     const auto remembered = [&](PrintParameter p) { return modes[static_cast<size_t>(p)] == SaveMode::Remember; };
     if (remembered(PrintParameter::Issuer))
@@ -378,7 +417,10 @@ QString rememberPrintValues(const QString& companyFolder, const InvoicePrintValu
         settings.imprint = values.imprint;
     settings.issuer = issuerBox;
     modes.fill(SaveMode::Remember);
-    return writeInvoicePrintSettings(companyFolder, settings);
+    const QString error = saveInvoicePrintSettings(companyFolder, base, settings);
+    if (error.isEmpty())
+        base = settings;
+    return error;
 }
 
 QString savePrintValuesToParameters(const QString& companyFolder, const InvoicePrintValues& values, SaveModes& modes,
@@ -434,7 +476,7 @@ void savePrintValuesToInvoice(shell::Program& program, const InvoiceNumber& numb
         return 0;
     });
     for (PrintParameter p : AllPrintParameters)
-        if (chosen(p))
+        if (p != PrintParameter::Imprint)
             modes[static_cast<size_t>(p)] = SaveMode::Remember;
 }
 

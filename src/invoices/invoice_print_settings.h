@@ -120,6 +120,13 @@ InvoicePrintSettingsReading readInvoicePrintSettings(const QString& companyFolde
 // Writes the twelve lines (only when the text changes). Returns an error text, empty on success.
 QString writeInvoicePrintSettings(const QString& companyFolder, const InvoicePrintSettings& settings);
 
+// Saves the lines changed from `base` (as last read or saved) to `wanted` over what the file holds
+// now, so that a line another program saved meanwhile stays (the imprint's three lines count as
+// one); a file that does not read is replaced whole. `wanted` becomes what the file holds.
+// Returns an error text, empty on success.
+QString saveInvoicePrintSettings(const QString& companyFolder, const InvoicePrintSettings& base,
+                                 InvoicePrintSettings& wanted);
+
 // Opening the dialog: a missing file is created with the defaults, then the file is read.
 // `writeError` is set when creating it failed.
 InvoicePrintSettingsReading prepareInvoicePrintSettings(const QString& companyFolder,
@@ -141,10 +148,11 @@ void checkInvoicePrintValues(const InvoicePrintValues& values);
 
 // The remember save: every parameter whose mode is Remember is kept for the next use of the
 // dialog (the name goes into the "Wystawia:" text, the others into lines 3, 5, 7 and 9-11); then
-// the file is rewritten with line 1 from the "Wystawia:" text and the current sources, and every
-// mode becomes Remember. Returns an error text, empty on success.
+// the file is saved (saveInvoicePrintSettings, over `base`) with line 1 from the "Wystawia:" text
+// and the current sources, and every mode becomes Remember; `base` and `settings` then hold what
+// the file holds. Returns an error text, empty on success.
 QString rememberPrintValues(const QString& companyFolder, const InvoicePrintValues& values, SaveModes& modes,
-                            InvoicePrintSettings& settings, QString& issuerBox);
+                            InvoicePrintSettings& base, InvoicePrintSettings& settings, QString& issuerBox);
 
 // The save into the invoicing parameters: every parameter whose mode is Parameters replaces its
 // value in `parameters` (as last read), and the changed lines are saved into "ParamFakt.par";
@@ -153,8 +161,8 @@ QString savePrintValuesToParameters(const QString& companyFolder, const InvoiceP
                                     InvoicingParameters& parameters);
 
 // The save with the invoice: `BKTOWYSTAWIA`, `BMIEJSCEWYST`, `BZDARZOPISDRUK` and `BSTOPKA` of the
-// stored invoice take the values whose mode is Invoice, in one unit of work; those modes become
-// Remember. Refused (store::StoreError) when there is no such invoice.
+// stored invoice take the values whose mode is Invoice, in one unit of work; the modes of those
+// four parameters become Remember. Refused (store::StoreError) when there is no such invoice.
 void savePrintValuesToInvoice(shell::Program& program, const InvoiceNumber& number, const InvoicePrintValues& values,
                               SaveModes& modes);
 

@@ -11,6 +11,7 @@
 #include "incometax/ui/tax_table_windows.h"
 #include "invoices/ui/asort_windows.h"
 #include "invoices/ui/fo_fakt.h"
+#include "invoices/ui/par_qr_fakt.h"
 #include "invoices/ui/fo_param_fakt.h"
 #include "invoices/ui/formulki_windows.h"
 #include "ledger/ui/business_event_windows.h"
@@ -734,6 +735,7 @@ void TMainForm::hideCompanyWindows()
     vehicles::ui::TFoPojazdyDok::closeCurrent();
     vehicles::ui::TParQRPojazdy::closeCurrent();
     invoices::ui::TFoFakt::closeCurrent();
+    invoices::ui::TParQRFakt::closeCurrent();
 }
 
 namespace {

@@ -243,19 +243,23 @@ TEST_F(InvoicePostingTest, AFailureInTheMiddleLeavesEveryTableAsItWas)
     const QStringList before = tablesAsText(program);
     ASSERT_FALSE(before.isEmpty());
 
-    int told = 0;
-    program.monthSumsChanged = [&] { ++told; };
-    {
-        // The monthly sums are written last: header, items, terms, statistics and the register
-        // document are written before the failure.
-        auto held = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"),
-                                          store::Cursor::Access::Exclusive);
-        EXPECT_THROW(save(another), store::StoreError);
-        EXPECT_THROW(save(change), store::StoreError);
-        EXPECT_THROW(deleteInvoice(program, {QStringLiteral("A"), 1}), store::StoreError);
+    // Maintenance holding a table: the sales register is reached after the header, items, terms
+    // and product statistics are written, the monthly sums last of all.
+    for (const char* table : {"rejs", "suma_mc"}) {
+        SCOPED_TRACE(table);
+        int told = 0;
+        program.monthSumsChanged = [&] { ++told; };
+        {
+            auto held = program.tables().open(store::Alias::RORODIROFIRMA, QString::fromLatin1(table),
+                                              store::Cursor::Access::Exclusive);
+            EXPECT_THROW(save(another), store::StoreError);
+            EXPECT_THROW(save(change), store::StoreError);
+            EXPECT_THROW(deleteInvoice(program, {QStringLiteral("A"), 1}), store::StoreError);
+        }
+        EXPECT_EQ(tablesAsText(program), before);
+        EXPECT_EQ(told, 3); // the screen following the sums is told again each time
     }
-    EXPECT_EQ(tablesAsText(program), before);
-    EXPECT_EQ(told, 3); // the screen following the sums is told again each time
+    program.monthSumsChanged = nullptr;
 
     // And the same saves go through afterwards.
     save(another);

@@ -9,6 +9,7 @@
 #include "invoices/ui/fo_fakt_edit.h"
 #include "invoices/ui/fo_param_fakt.h"
 #include "invoices/ui/invoice_grid_model.h"
+#include "invoices/ui/par_qr_fakt.h"
 #include "invoices/ui/product_statistics_pages.h"
 #include "ledger/ui/ledger_grid_model.h"
 #include "ledger/ui/ledger_pickers.h"
@@ -251,6 +252,10 @@ TFoFakt::TFoFakt(shell::Program& program, QWidget* parent)
         invoices::saveInvoice(program_, draft, mode, issueDetails(parameters_, Wystawia->currentText()));
     };
     deleteInvoice = [this](const InvoiceNumber& number) { invoices::deleteInvoice(program_, number); };
+    // The print dialog outlives the list: it belongs to the window the list belongs to.
+    showPrintout = [this](const InvoiceNumber& number) {
+        TParQRFakt::open(program_, number, Wystawia->currentText(), parentWidget() ? parentWidget() : this);
+    };
 }
 
 TFoFakt::~TFoFakt()

@@ -100,7 +100,7 @@ public:
     // as one unit of work (the posting engine's unless replaced in tests).
     std::function<void(const InvoiceDraft&, EditorMode)> saveInvoice;
     std::function<void(const InvoiceNumber&)> deleteInvoice;
-    // The print dialog for an invoice; nothing until set.
+    // The print dialog on an invoice, given the "Wystawia:" text (replaceable in tests).
     std::function<void(const InvoiceNumber&)> showPrintout;
 
     // The invoice the grid stands on.

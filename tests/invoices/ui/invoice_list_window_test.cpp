@@ -17,6 +17,7 @@
 #include "invoices/ui/fo_fakt_pla_edit.h"
 #include "invoices/ui/fo_fakt_poz_edit.h"
 #include "invoices/ui/fo_param_fakt.h"
+#include "invoices/ui/par_qr_fakt.h"
 #include "invoices/ui/invoice_grid_model.h"
 #include "invoices/ui/product_statistics_pages.h"
 #include "shell/ui/date_field.h"
@@ -523,6 +524,28 @@ TEST_F(InvoiceListWindow, TheParametersAreReadAgainAfterTheirDialog)
     EXPECT_EQ(list->parameters().Wystawia, QStringLiteral("Ewa Nowak"));
     EXPECT_EQ(readInvoicingParameters(folder()).parameters.Wystawia, QStringLiteral("Ewa Nowak"));
     list->close();
+}
+
+TEST_F(InvoiceListWindow, BothPrintButtonsOpenThePrintDialogOnTheCurrentInvoice)
+{
+    storeTwoInvoices();
+    TFoFakt* list = openList();
+    list->Wystawia->setEditText(QStringLiteral("Anna Zając"));
+    list->ButPokaz->click(); // "&Pokaż fakturę"
+    invoices::ui::TParQRFakt* dialog = invoices::ui::TParQRFakt::current();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    ASSERT_TRUE(dialog->chosenInvoice().has_value());
+    EXPECT_EQ(dialog->chosenInvoice()->series, QStringLiteral("A"));
+    EXPECT_EQ(dialog->chosenInvoice()->number, 2);
+    EXPECT_EQ(dialog->issuerBox(), QStringLiteral("Anna Zając"));
+
+    pressKey(list->DBFaktury, Qt::Key_Up);
+    list->ButWydruk->click(); // "Pokaż wydruk faktury": the same dialog, now on A/1
+    EXPECT_EQ(invoices::ui::TParQRFakt::current(), dialog);
+    EXPECT_EQ(dialog->chosenInvoice()->number, 1);
+    list->close();
+    invoices::ui::TParQRFakt::closeCurrent();
 }
 
 TEST_F(InvoiceListWindow, TheMainWindowShowsOneListFromItsThreeEntriesAndClosesItWithTheCompany)
