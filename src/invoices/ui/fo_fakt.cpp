@@ -484,11 +484,12 @@ void TFoFakt::reload(std::optional<int64_t> rowId)
 
 void TFoFakt::standOn(int row)
 {
-    if (row >= 0) {
-        DBFaktury->setCurrentIndex(model_->index(row, 0));
-        DBFaktury->scrollTo(model_->index(row, 0));
+    if (row < 0 || DBFaktury->currentIndex().row() == row) {
+        showCurrent();
+        return;
     }
-    showCurrent();
+    DBFaktury->setCurrentIndex(model_->index(row, 0)); // the details follow the new row
+    DBFaktury->scrollTo(model_->index(row, 0));
 }
 
 // Scrolled to the top of what is read: the page before it is read, and the grid keeps showing

@@ -513,6 +513,21 @@ TEST_F(InvoiceListWindow, ARefusedSaveIsShownAndTheGridStays)
     list->close();
 }
 
+TEST_F(InvoiceListWindow, WithoutTheInvoicingParametersTheListAsksForThemFirst)
+{
+    ASSERT_TRUE(QFile::remove(invoicingParametersPath(folder())));
+    TFoFakt* list = nullptr;
+    driveModal<invoices::ui::TFoParamFakt>([&] { list = openList(); }, [&](invoices::ui::TFoParamFakt& dialog) {
+        retype(dialog.ParamNaz, QStringLiteral("Ewa Nowak"));
+        dialog.ButOK->click();
+    });
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(QFile::exists(invoicingParametersPath(folder())));
+    EXPECT_EQ(list->Wystawia->currentText(), QStringLiteral("Ewa Nowak"));
+    EXPECT_EQ(readIssuerList(folder()), QStringList{QStringLiteral("Ewa Nowak")});
+    list->close();
+}
+
 TEST_F(InvoiceListWindow, TheParametersAreReadAgainAfterTheirDialog)
 {
     TFoFakt* list = openList();
