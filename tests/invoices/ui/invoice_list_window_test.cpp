@@ -513,6 +513,25 @@ TEST_F(InvoiceListWindow, ARefusedSaveIsShownAndTheGridStays)
     list->close();
 }
 
+// Another window or program may write invoices while the list is open: it reads them again when
+// it becomes the active window, standing on the invoice it stood on.
+TEST_F(InvoiceListWindow, TheListReadsChangesMadeElsewhereWhenActivated)
+{
+    storeTwoInvoices();
+    TFoFakt* list = openList();
+    pressKey(list->DBFaktury, Qt::Key_Up);
+    ASSERT_EQ(numberOf(*list), QStringLiteral("A/1"));
+    storeInvoice({QStringLiteral("C"), 1, QDate(2026, 4, 1), QDate(2026, 4, 1), QStringLiteral("K"), QStringLiteral("K")});
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    list->activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return list->isActiveWindow(); }));
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(list, &activation);
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(numberOf(*list), QStringLiteral("A/1"));
+    list->close();
+}
+
 TEST_F(InvoiceListWindow, WithoutTheInvoicingParametersTheListAsksForThemFirst)
 {
     ASSERT_TRUE(QFile::remove(invoicingParametersPath(folder())));
