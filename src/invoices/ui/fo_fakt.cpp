@@ -142,21 +142,17 @@ TFoFakt::TFoFakt(shell::Program& program, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{SzukajID, SzukajNr, SzukajData, SzukajSymbol,
                                                       SzukajSymbolButton, ButSzukaj})
         search->addWidget(w);
-    search->addSpacing(24);
+    search->addStretch(1);
     search->addWidget(new QLabel(QStringLiteral("Wystawia:"), this));
     Wystawia = new QComboBox(this);
     Wystawia->setObjectName(QStringLiteral("Wystawia"));
     Wystawia->setEditable(true);
     Wystawia->setInsertPolicy(QComboBox::NoInsert);
     Wystawia->lineEdit()->setMaxLength(IssuerWidth);
-    Wystawia->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
-    search->addWidget(Wystawia, 1);
-    ButZapamietaj = barButton(this, QStringLiteral("ButZapamietaj"), QStringLiteral("Zapamiętaj"),
-                              QStringLiteral("Zapamiętaj na liście osób wystawiających"));
-    ButZapomnij = barButton(this, QStringLiteral("ButZapomnij"), QStringLiteral("Usuń z listy"),
-                            QStringLiteral("Usuń z listy osób wystawiających"));
-    search->addWidget(ButZapamietaj);
-    search->addWidget(ButZapomnij);
+    Wystawia->setMinimumWidth(fontMetrics().averageCharWidth() * (IssuerWidth + 6));
+    search->addWidget(Wystawia);
+    ButZapamietaj = barButton(this, QStringLiteral("ButZapamietaj"), QStringLiteral("Zapamiętaj na liście osób wystawiających"));
+    ButZapomnij = barButton(this, QStringLiteral("ButZapomnij"), QStringLiteral("Usuń z listy osób wystawiających"));
     top->addLayout(search);
 
     auto* actions = new QHBoxLayout;
@@ -171,6 +167,9 @@ TFoFakt::TFoFakt(shell::Program& program, QWidget* parent)
     for (QPushButton* b : {ButDopisz, ButZmien, ButUsun, ButParam, ButWydruk})
         actions->addWidget(b);
     actions->addStretch(1);
+    // The issuing persons' buttons stand under "Wystawia:".
+    actions->addWidget(ButZapamietaj);
+    actions->addWidget(ButZapomnij);
     top->addLayout(actions);
 
     top->addWidget(new QLabel(QStringLiteral("Faktury"), this));
