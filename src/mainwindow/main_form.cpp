@@ -31,6 +31,7 @@
 #include "store/store_error.h"
 #include "vat/ui/info_vat.h"
 #include "vat/ui/par_qr_vat76.h"
+#include "transfers/ui/fo_przelewy.h"
 #include "vehicles/ui/par_qr_pojazdy.h"
 #include "vehicles/ui/rate_table.h"
 #include "vehicles/ui/route_list.h"
@@ -352,7 +353,8 @@ void TMainForm::buildMenus()
     VehicleCostsItem = action("Wydatki do rozliczenia", this);
     VehicleSettlementItem = action("Rozliczenie pojazdów", this);
     QMenu* vehicles = menu(QStringLiteral("Poja&zdy"), {TripsItem, VehicleCostsItem, VehicleSettlementItem}, this);
-    QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {action("Prze&lewy", this)}, this);
+    TransfersItem = action("Prze&lewy", this);
+    QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {TransfersItem}, this);
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
     additional->addAction(action("&Faktury", this, 70400));
@@ -420,6 +422,8 @@ void TMainForm::buildMenus()
             showIncomeTaxInformation();
         else if (page == 2 && position == 1) // "Podatek VAT"
             showVatInformation();
+        else if (page == 3 && position == 0) // "Przelewy"
+            TransfersItem->trigger();
         else if (page == 3 && position == 2) // "Przebiegi pojazdów"
             TripsItem->trigger();
         else if (page == 3 && position == 3) // "Wydatki do rozliczenia"
@@ -439,6 +443,11 @@ void TMainForm::buildMenus()
         vehicles::ui::TTabPoj rates(program_, this);
         rates.exec();
     });
+    connect(TransfersItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            transfers::ui::TFoPrzelewy::open(program_, this);
+    });
+    connect(SpeedItem12, &QAction::triggered, TransfersItem, &QAction::trigger);
     connect(TripsItem, &QAction::triggered, this, [this] {
         if (program_.state().CompanyOpen)
             vehicles::ui::TFoPrzejazdy::open(program_, this);
@@ -727,6 +736,7 @@ void TMainForm::hideCompanyWindows()
     vehicles::ui::TFoPrzejazdy::closeCurrent();
     vehicles::ui::TFoPojazdyDok::closeCurrent();
     vehicles::ui::TParQRPojazdy::closeCurrent();
+    transfers::ui::TFoPrzelewy::closeCurrent();
 }
 
 namespace {
