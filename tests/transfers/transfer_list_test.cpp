@@ -172,6 +172,25 @@ TEST_F(TransferListTest, SearchFindsTheNextNameContainingTheTextWithoutGoingRoun
     EXPECT_EQ(byDate->text(QStringLiteral("NAZWA_WIE")), QStringLiteral("HURTOWNIA ŁÓDŹ"));
 }
 
+// In the order of execution dates two transfers to one payee on one day tie on the whole index;
+// the search still goes from the one to the other and no further.
+TEST_F(TransferListTest, SearchGoesOnPastTransfersThatTieInTheOrder)
+{
+    const QDate day(2026, 5, 4);
+    const store::Record first = list.add(transferInput(QStringLiteral("ZUS"), QStringLiteral("FIRMA"), "1", day));
+    const store::Record second = list.add(transferInput(QStringLiteral("ZUS"), QStringLiteral("FIRMA"), "2", day));
+    const store::Record third = list.add(transferInput(QStringLiteral("ZUS"), QStringLiteral("FIRMA"), "3", day));
+    std::vector<QDateTime> walked;
+    auto cursor = list.openList(TransferOrder::ByExecution);
+    std::optional<store::Record> found = cursor->record();
+    while (found) {
+        walked.push_back(found->dateTime(TransferKeyField));
+        found = list.searchAfter(*found, QStringLiteral("zus"), TransferOrder::ByExecution);
+    }
+    EXPECT_EQ(walked, (std::vector<QDateTime>{first.dateTime(TransferKeyField), second.dateTime(TransferKeyField),
+                                              third.dateTime(TransferKeyField)}));
+}
+
 TEST_F(TransferListTest, InputIsRefusedNamingTheFieldOrStoredAsTheEditorTypesIt)
 {
     store::Record longName = transferInput(QString(81, QLatin1Char('N')), QStringLiteral("FIRMA"));
