@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace transfers::ui {
@@ -157,9 +158,12 @@ void TFoPrzelewyEdit::buildSide(PartyBox& box, Party side)
     auto* earlier = new QHBoxLayout;
     earlier->addWidget(box.Earlier, 1);
     earlier->addWidget(box.ButWpisz);
+    box.ButUzytkownikZmien = shell::ui::pickerButton(shortcuts, prefix + QStringLiteral("ButUzytkownikZmien"));
+    box.ButUzytkownikZmien->setToolTip(QStringLiteral("Dane użytkownika programu"));
     auto* own = new QHBoxLayout;
     own->addWidget(box.ButFirma);
     own->addWidget(box.ButUzytkownik);
+    own->addWidget(box.ButUzytkownikZmien);
     own->addStretch(1);
     auto* shortcutLayout = new QVBoxLayout(shortcuts);
     shortcutLayout->addLayout(earlier);
@@ -179,6 +183,7 @@ void TFoPrzelewyEdit::buildSide(PartyBox& box, Party side)
     connect(box.ButFirma, &QPushButton::clicked, this, [this, side] { fillFromCompany(side); });
     connect(box.ButUzytkownik, &QPushButton::clicked, this, [this, side] { fillFromProgramUser(side); });
     connect(box.ButCzysc, &QPushButton::clicked, this, [this, side] { clearSide(side); });
+    connect(box.ButUzytkownikZmien, &QToolButton::clicked, this, &TFoPrzelewyEdit::editProgramUser);
 }
 
 void TFoPrzelewyEdit::prepare(const std::optional<store::Record>& transfer, bool isNew)
@@ -288,8 +293,7 @@ void TFoPrzelewyEdit::fillFromProgramUser(Party side)
                                                 NoProgramUserMessage + QStringLiteral(" Wpisać je teraz?"),
                                                 shell::ui::MessageIcon::Question, QMessageBox::Yes))
                 return;
-            TFoUzytkownik userData(program_, this);
-            if (userData.exec() != QDialog::Accepted)
+            if (!editProgramUser())
                 return;
             user = programUserParty(program_);
         }
@@ -298,6 +302,12 @@ void TFoPrzelewyEdit::fillFromProgramUser(Party side)
     } catch (const store::StoreError& e) {
         shell::ui::messages().error(this, ErrorCaption, e.message());
     }
+}
+
+bool TFoPrzelewyEdit::editProgramUser()
+{
+    TFoUzytkownik userData(program_, this);
+    return userData.exec() == QDialog::Accepted;
 }
 
 void TFoPrzelewyEdit::clearSide(Party side)

@@ -20,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QToolButton;
 
 namespace ledger::ui {
 class LedgerGridModel;
@@ -49,6 +50,7 @@ struct PartyBox {
     QPushButton* ButWpisz = nullptr;  // copies the chosen earlier transfer's side
     QPushButton* ButFirma = nullptr;  // "Dane firmy"
     QPushButton* ButUzytkownik = nullptr; // "Dane użytkownika"
+    QToolButton* ButUzytkownikZmien = nullptr; // "...": the program user's data to change
     QPushButton* ButCzysc = nullptr;  // "Czyszczenie pól"
 };
 
@@ -78,6 +80,8 @@ public:
     void copyEarlier(Party side);
     void fillFromCompany(Party side);
     void fillFromProgramUser(Party side);
+    // Opens the program user's data to be typed or changed; true when they were saved.
+    bool editProgramUser();
     void clearSide(Party side);
 
 protected:

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,15 @@ TEST_F(TransferWindowsTest, ProgramUserDataAreAskedForOnceWhenMissing)
         EXPECT_EQ(edit.Zleceniodawca.Nazwa->text(), QStringLiteral("Anna Kowal"));
         EXPECT_EQ(edit.Zleceniodawca.Ulica->text(), QStringLiteral("Długa 5"));
         EXPECT_EQ(edit.Zleceniodawca.Miejsc->text(), QStringLiteral("30-001 Kraków"));
+
+        // "..." changes them later; the shortcut then copies the new ones.
+        driveModal<TFoUzytkownik>([&] { edit.Odbiorca.ButUzytkownikZmien->click(); }, [&](TFoUzytkownik& data) {
+            EXPECT_EQ(data.UZ->text(), QStringLiteral("Anna Kowal"));
+            retype(data.UZ, QStringLiteral("Anna Nowak"));
+            data.ButOK->click();
+        });
+        edit.Odbiorca.ButUzytkownik->click();
+        EXPECT_EQ(edit.Odbiorca.Nazwa->text(), QStringLiteral("Anna Nowak"));
         edit.ButAnuluj->click();
     });
     ASSERT_EQ(recorder.shown.size(), 2u);
