@@ -69,6 +69,7 @@ CommandTable incomeTaxCommands();
 CommandTable pit5Commands();
 CommandTable vehicleCatalogueCommands();
 CommandTable vehicleRecordCommands();
+CommandTable transferCommands();
 CommandTable vatCommands();
 CommandTable registerPrintCommands();
 CommandTable productCommands();

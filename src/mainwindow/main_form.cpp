@@ -33,6 +33,7 @@
 #include "store/store_error.h"
 #include "vat/ui/info_vat.h"
 #include "vat/ui/par_qr_vat76.h"
+#include "transfers/ui/fo_przelewy.h"
 #include "vehicles/ui/par_qr_pojazdy.h"
 #include "vehicles/ui/rate_table.h"
 #include "vehicles/ui/route_list.h"
@@ -354,7 +355,8 @@ void TMainForm::buildMenus()
     VehicleCostsItem = action("Wydatki do rozliczenia", this);
     VehicleSettlementItem = action("Rozliczenie pojazdów", this);
     QMenu* vehicles = menu(QStringLiteral("Poja&zdy"), {TripsItem, VehicleCostsItem, VehicleSettlementItem}, this);
-    QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {action("Prze&lewy", this)}, this);
+    TransfersItem = action("Prze&lewy", this);
+    QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {TransfersItem}, this);
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
     InvoicesItem = action("&Faktury", this, 70400);
@@ -423,6 +425,8 @@ void TMainForm::buildMenus()
             showIncomeTaxInformation();
         else if (page == 2 && position == 1) // "Podatek VAT"
             showVatInformation();
+        else if (page == 3 && position == 0) // "Przelewy"
+            TransfersItem->trigger();
         else if (page == 3 && position == 2) // "Przebiegi pojazdów"
             TripsItem->trigger();
         else if (page == 3 && position == 3) // "Wydatki do rozliczenia"
@@ -444,6 +448,11 @@ void TMainForm::buildMenus()
         vehicles::ui::TTabPoj rates(program_, this);
         rates.exec();
     });
+    connect(TransfersItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            transfers::ui::TFoPrzelewy::open(program_, this);
+    });
+    connect(SpeedItem12, &QAction::triggered, TransfersItem, &QAction::trigger);
     connect(TripsItem, &QAction::triggered, this, [this] {
         if (program_.state().CompanyOpen)
             vehicles::ui::TFoPrzejazdy::open(program_, this);
@@ -736,6 +745,7 @@ void TMainForm::hideCompanyWindows()
     vehicles::ui::TParQRPojazdy::closeCurrent();
     invoices::ui::TFoFakt::closeCurrent();
     invoices::ui::TParQRFakt::closeCurrent();
+    transfers::ui::TFoPrzelewy::closeCurrent();
 }
 
 namespace {

@@ -102,6 +102,7 @@ public:
     QAction* MailItem;          // "&Wyślij e-mail do producenta"
     QAction* NewsItem;          // "&Nowości (WWW)"
     QAction* CorrectionItem;    // "Korekta sum miesiecznych", Ctrl+Shift+F12, main window only
+    QAction* TransfersItem;     // "Prze&lewy"
     QAction* LedgerItem;        // "Księgowanie do &Księgi PiR"
     QAction* SalesRegisterItem;    // "Księgowanie do rejestru &sprzedaży VAT"
     QAction* PurchaseRegisterItem; // "Księgowanie do rejestru &zakupów VAT"

@@ -273,6 +273,25 @@ QStringList companyInvariantFaults(const QString& programFolder, const QString& 
                                                                                                          money(r.money(QStringLiteral("Brutto"))));
         }
     }
+    // The transfers: each with a moment of entry of its own, a print mark the list's buttons set,
+    // and an amount to the grosz.
+    {
+        QSet<QString> moments;
+        auto transfers = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("przelewy"));
+        for (transfers->first(); !transfers->eof(); transfers->next()) {
+            const store::Record& t = transfers->record();
+            const QString moment = t.dateTime(QStringLiteral("Chronol")).toString(Qt::ISODateWithMs);
+            if (moment.isEmpty() || moments.contains(moment))
+                faults << QStringLiteral("przelewy: a transfer entered at \"%1\" shares or lacks its moment").arg(moment);
+            moments.insert(moment);
+            const QString mark = t.text(QStringLiteral("DOKUMENT"));
+            if (!QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}.contains(mark))
+                faults << QStringLiteral("transfer entered at %1 marked %2").arg(moment, mark);
+            const Money amount = t.money(QStringLiteral("KWOTA"));
+            if (amount != amount.roundedTo(100, Rounding::HalfAwayFromZero))
+                faults << QStringLiteral("transfer entered at %1: amount %2 not to the grosz").arg(moment, money(amount));
+        }
+    }
     // The VAT monthly data: one record for each month, each period one the dialog can choose.
     auto vatData = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("daneVAT"));
     QStringList vatMonths;
