@@ -423,8 +423,14 @@ void TFoFakt::showEvent(QShowEvent* event)
     WyborIndeksu->setCurrentIndex(IssueDateOrder);
     SzukajData->setDate(QDate::currentDate());
     fitPageToGrid();
-    WyborIndeksuChange(); // stands on the last invoice of the order
-    reload(std::nullopt);
+    try {
+        if (view_)
+            view_->setOrder(IssueDateOrder);
+    } catch (const store::StoreError& e) {
+        showError(e.message());
+    }
+    WyborIndeksuChange(); // the order's search field
+    reload(std::nullopt); // the last invoice
 
     readParameters();
     Wystawia->setEditText(parameters_.Wystawia);
