@@ -233,6 +233,8 @@ TFoFakt::TFoFakt(shell::Program& program, QWidget* parent)
         ButSzukajClick();
     });
     SzukajSymbol->installEventFilter(this);
+    // Enter after typing the issuing person goes back to the grid rather than closing the list.
+    shell::ui::onEnter(Wystawia->lineEdit(), [this] { focusGrid(); });
     connect(SzukajSymbolButton, &QToolButton::clicked, this, &TFoFakt::SzukajSymbolButtonClick);
     connect(ButZapamietaj, &QPushButton::clicked, this, &TFoFakt::ButZapamietajClick);
     connect(ButZapomnij, &QPushButton::clicked, this, &TFoFakt::ButZapomnijClick);

@@ -330,7 +330,11 @@ TEST_F(InvoiceListWindow, TheIssuingPersonsAreKeptInTheirFile)
     EXPECT_EQ(readIssuerList(folder()), QStringList{QStringLiteral("Jan Kowalski")});
     EXPECT_EQ(list->Wystawia->currentText(), QStringLiteral("Jan Kowalski"));
 
-    list->Wystawia->setEditText(QStringLiteral("Anna Zając"));
+    list->Wystawia->lineEdit()->setFocus();
+    retype(list->Wystawia->lineEdit(), QStringLiteral("Anna Zając"));
+    pressKey(list->Wystawia->lineEdit(), Qt::Key_Return); // back to the grid; the list stays open
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), list->DBFaktury);
     list->ButZapamietaj->click();
     list->Wystawia->setEditText(QStringLiteral("Ewa Ąbel"));
     list->ButZapamietaj->click();
