@@ -11,6 +11,7 @@ const CommandTable& allCommands()
                                   registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
                                   vehicleCatalogueCommands(), vehicleRecordCommands(), transferCommands(), vatCommands(), registerPrintCommands(),
                                   productCommands(), phraseCommands(), invoiceParamsCommands(), invoiceCommands(),
+                                  invoicePrintCommands(),
                                   backupCommands(), maintenanceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;

@@ -76,6 +76,7 @@ CommandTable productCommands();
 CommandTable phraseCommands();
 CommandTable invoiceParamsCommands();
 CommandTable invoiceCommands();
+CommandTable invoicePrintCommands();
 CommandTable backupCommands();
 CommandTable maintenanceCommands();
 

@@ -10,6 +10,8 @@
 #include "incometax/ui/t_info_doch.h"
 #include "incometax/ui/tax_table_windows.h"
 #include "invoices/ui/asort_windows.h"
+#include "invoices/ui/fo_fakt.h"
+#include "invoices/ui/par_qr_fakt.h"
 #include "invoices/ui/fo_param_fakt.h"
 #include "invoices/ui/formulki_windows.h"
 #include "ledger/ui/business_event_windows.h"
@@ -357,7 +359,8 @@ void TMainForm::buildMenus()
     QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {TransfersItem}, this);
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
-    additional->addAction(action("&Faktury", this, 70400));
+    InvoicesItem = action("&Faktury", this, 70400);
+    additional->addAction(InvoicesItem);
     QAction* incomeTaxInformation = action("O podatku &dochodowym", this);
     connect(incomeTaxInformation, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     VatInformationItem = action("O podatku &VAT", this);
@@ -430,6 +433,8 @@ void TMainForm::buildMenus()
             VehicleCostsItem->trigger();
         else if (page == 3 && position == 4) // "Rozliczenie pojazdów"
             VehicleSettlementItem->trigger();
+        else if (page == 3 && position == 5) // "Faktury"
+            showInvoices();
     });
     connect(VehiclesItem, &QAction::triggered, this, [this] {
         vehicles::ui::TFoPojazdy list(program_, this);
@@ -470,6 +475,8 @@ void TMainForm::buildMenus()
         showPurchasePrintouts(registers::ui::PurchaseLayout::ByRates, program_.state().CurrentMonth - 1);
     });
     connect(VatInformationItem, &QAction::triggered, this, &TMainForm::showVatInformation);
+    connect(InvoicesItem, &QAction::triggered, this, &TMainForm::showInvoices);
+    connect(SpeedItem4, &QAction::triggered, this, &TMainForm::showInvoices);
     connect(SpeedItem14, &QAction::triggered, this, &TMainForm::showVatInformation);
     connect(SpeedItem13, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     for (int choice = 0; choice < 5; ++choice)
@@ -736,6 +743,8 @@ void TMainForm::hideCompanyWindows()
     vehicles::ui::TFoPrzejazdy::closeCurrent();
     vehicles::ui::TFoPojazdyDok::closeCurrent();
     vehicles::ui::TParQRPojazdy::closeCurrent();
+    invoices::ui::TFoFakt::closeCurrent();
+    invoices::ui::TParQRFakt::closeCurrent();
     transfers::ui::TFoPrzelewy::closeCurrent();
 }
 
@@ -826,6 +835,13 @@ void TMainForm::showVatInformation()
     if (!InfoVat)
         InfoVat = new vat::ui::TInfoVAT(program_, this);
     InfoVat->present();
+}
+
+void TMainForm::showInvoices()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    invoices::ui::TFoFakt::open(program_, this);
 }
 
 void TMainForm::correctMonthSums()
