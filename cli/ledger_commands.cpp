@@ -11,6 +11,7 @@
 #include "ledger/ledger_browser.h"
 #include "ledger/ledger_columns.h"
 #include "ledger/ledger_operations.h"
+#include "month_option.h"
 #include "record_input.h"
 #include "shell/program.h"
 #include "store/schema.h"
@@ -47,13 +48,7 @@ QString noEntryMessage(int lp)
 
 int list(CommandContext& context)
 {
-    int month = 0;
-    if (const std::optional<QString> text = context.args.takeOption(QStringLiteral("--month"))) {
-        bool ok = false;
-        month = text->toInt(&ok);
-        if (!ok || month < 1 || month > 12)
-            throw UsageError(QStringLiteral("--month przyjmuje miesiąc 1..12, podano %1.").arg(*text));
-    }
+    const int month = takeOptionalMonth(context);
     context.args.expectEnd();
     ledger::LedgerView view(context.program, month);
     JsonArrayWriter writer(context.out);

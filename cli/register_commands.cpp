@@ -10,6 +10,7 @@
 #include "ledger/business_events.h"
 #include "ledger/ledger_columns.h"
 #include "ledger/ledger_operations.h"
+#include "month_option.h"
 #include "record_input.h"
 #include "registers/purchase_register.h"
 #include "registers/register_document.h"
@@ -67,13 +68,7 @@ int documentNumber(CommandContext& context)
 
 int monthOption(CommandContext& context)
 {
-    int month = 0;
-    if (const std::optional<QString> text = context.args.takeOption(QStringLiteral("--month"))) {
-        bool ok = false;
-        month = text->toInt(&ok);
-        if (!ok || month < 1 || month > 12)
-            throw UsageError(QStringLiteral("--month przyjmuje miesiąc 1..12, podano %1.").arg(*text));
-    }
+    const int month = takeOptionalMonth(context);
     context.args.expectEnd();
     return month;
 }

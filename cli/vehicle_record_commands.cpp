@@ -8,6 +8,7 @@
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
+#include "month_option.h"
 #include "record_input.h"
 #include "shell/program.h"
 #include "vehicles/vehicle_records.h"
@@ -30,13 +31,7 @@ QString editorName(VehicleRecordKind kind)
 
 int list(CommandContext& context, VehicleRecordKind kind)
 {
-    int month = 0;
-    if (const std::optional<QString> text = context.args.takeOption(QStringLiteral("--month"))) {
-        bool ok = false;
-        month = text->toInt(&ok);
-        if (!ok || month < 1 || month > 12)
-            throw UsageError(QStringLiteral("--month przyjmuje miesiąc 1..12, podano %1.").arg(*text));
-    }
+    const int month = takeOptionalMonth(context);
     context.args.expectEnd();
     JsonArrayWriter writer(context.out);
     vehicles::VehicleRecords(context.program, kind).forEach(month, [&](const store::Record& record) {
