@@ -14,7 +14,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build}
+build=$(cd "${1:-$root/build}" && pwd)
 cli=$build/cli/ksiega-cli
 entries=${ENTRIES:-100000}
 for tool in hyperfine /usr/bin/time sqlite3 "$cli" "$build/bench/company_folder"; do
