@@ -2,6 +2,7 @@
 
 #include "store/store_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -57,9 +58,22 @@ bool setLock(int fd, short type, off_t byte)
     return fcntl(fd, F_SETLK, &lock) == 0;
 }
 
+// The key of a database's lock file: its absolute path, worked out once for each absolute path
+// given (every cursor opened and closed asks); a relative one depends on the current folder.
+QString lockKey(const QString& databasePath)
+{
+    if (QDir::isRelativePath(databasePath))
+        return QFileInfo(databasePath).absoluteFilePath();
+    static QHash<QString, QString> keys;
+    QString& key = keys[databasePath];
+    if (key.isEmpty())
+        key = QFileInfo(databasePath).absoluteFilePath();
+    return key;
+}
+
 LockFile& lockFileFor(const QString& databasePath)
 {
-    const QString key = QFileInfo(databasePath).absoluteFilePath();
+    const QString key = lockKey(databasePath);
     LockFile& file = lockFiles()[key];
     if (file.fd < 0) {
         // Without a lock file (a read-only folder) only this program's own holds are kept.
@@ -144,7 +158,7 @@ void TableLocks::dropPresence(const QString& databasePath)
     LockFile& file = lockFileFor(databasePath);
     if (file.connections > 0 && --file.connections == 0 && !file.replacing)
         setLock(file.fd, F_UNLCK, PresenceByte);
-    forgetIfUnused(QFileInfo(databasePath).absoluteFilePath());
+    forgetIfUnused(lockKey(databasePath));
 }
 
 bool TableLocks::takeForReplacing(const QString& databasePath)
@@ -165,7 +179,7 @@ void TableLocks::releaseReplacing(const QString& databasePath)
         return;
     file.replacing = false;
     setLock(file.fd, file.connections > 0 ? F_RDLCK : F_UNLCK, PresenceByte);
-    forgetIfUnused(QFileInfo(databasePath).absoluteFilePath());
+    forgetIfUnused(lockKey(databasePath));
 }
 
 int TableLocks::holders(const QString& databasePath, const QString& table)
