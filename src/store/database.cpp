@@ -206,15 +206,21 @@ void Database::rollbackTo(const QString& name)
 
 void Database::beginRead()
 {
-    if (readDepth_++ > 0 || depth_ > 0 || !sqlite3_get_autocommit(db_))
+    if (readDepth_ > 0 || depth_ > 0 || !sqlite3_get_autocommit(db_)) {
+        ++readDepth_;
         return;
+    }
+    // Prepared once: a computation begins and ends its reads every time it runs.
+    sqlite3_stmt* begin = statement(QStringLiteral("BEGIN DEFERRED"));
+    {
+        StatementScope scope(begin);
+        if (sqlite3_step(begin) != SQLITE_DONE)
+            failWith(QStringLiteral("Nie można odczytać pliku danych %1").arg(path_), sqlite3_extended_errcode(db_));
+    }
+    readDepth_ = 1;
+    readTransaction_ = true;
     // The shared lock is taken by the first read, here the check for another program's commits,
     // which every cursor then sees at once.
-    if (sqlite3_exec(db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        --readDepth_;
-        failWith(QStringLiteral("Nie można odczytać pliku danych %1").arg(path_), sqlite3_extended_errcode(db_));
-    }
-    readTransaction_ = true;
     try {
         noteChangesByOthers();
     } catch (...) {
@@ -229,7 +235,13 @@ void Database::endRead()
         return;
     readTransaction_ = false;
     // Ending a transaction that has written nothing only lets the shared lock go.
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK && !sqlite3_get_autocommit(db_))
+    sqlite3_stmt* end = statements_.value(QStringLiteral("COMMIT"));
+    if (!end && sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &end, nullptr) == SQLITE_OK)
+        statements_.insert(QStringLiteral("COMMIT"), end);
+    const bool ended = end && sqlite3_step(end) == SQLITE_DONE;
+    if (end)
+        sqlite3_reset(end);
+    if (!ended && !sqlite3_get_autocommit(db_))
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 

@@ -36,7 +36,7 @@ QHash<QString, LockFile>& lockFiles()
 }
 
 // A stable byte position per table name, the same in every program version.
-off_t lockByte(const QString& table)
+off_t lockByteOf(const QString& table)
 {
     uint32_t hash = 2166136261u;
     for (char c : table.toLower().toUtf8()) {
@@ -44,6 +44,16 @@ off_t lockByte(const QString& table)
         hash *= 16777619u;
     }
     return static_cast<off_t>(hash % (1u << 20));
+}
+
+// Worked out once for each name: every cursor opened and closed asks.
+off_t lockByte(const QString& table)
+{
+    static QHash<QString, off_t> bytes;
+    const auto at = bytes.constFind(table);
+    if (at != bytes.constEnd())
+        return *at;
+    return *bytes.insert(table, lockByteOf(table));
 }
 
 bool setLock(int fd, short type, off_t byte)
