@@ -9,8 +9,9 @@ const CommandTable& allCommands()
         for (CommandTable part : {programCommands(), companyCommands(), monthSumsCommands(), companyDataCommands(), officeCommands(), paramsCommands(),
                                   contractorCommands(), eventCommands(), ledgerCommands(),
                                   registerCatalogueCommands(), registerCommands(), printCommands(), incomeTaxCommands(), pit5Commands(),
-                                  vehicleCatalogueCommands(), vehicleRecordCommands(), vatCommands(), registerPrintCommands(),
+                                  vehicleCatalogueCommands(), vehicleRecordCommands(), transferCommands(), vatCommands(), registerPrintCommands(),
                                   productCommands(), phraseCommands(), invoiceParamsCommands(), invoiceCommands(),
+                                  invoicePrintCommands(),
                                   backupCommands(), maintenanceCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;

@@ -69,12 +69,14 @@ CommandTable incomeTaxCommands();
 CommandTable pit5Commands();
 CommandTable vehicleCatalogueCommands();
 CommandTable vehicleRecordCommands();
+CommandTable transferCommands();
 CommandTable vatCommands();
 CommandTable registerPrintCommands();
 CommandTable productCommands();
 CommandTable phraseCommands();
 CommandTable invoiceParamsCommands();
 CommandTable invoiceCommands();
+CommandTable invoicePrintCommands();
 CommandTable backupCommands();
 CommandTable maintenanceCommands();
 

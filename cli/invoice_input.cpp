@@ -243,41 +243,67 @@ void completeContractors(shell::Program& program, const QJsonObject& object, inv
 
 } // namespace
 
-invoices::InvoiceDraft invoiceDraftFromJson(shell::Program& program, const QJsonObject& object, const QDate& today,
-                                            const QDateTime& now)
+void typeInvoiceJson(shell::Program& program, const QJsonObject& object, invoices::InvoiceDraft& draft,
+                     const QDate& today, const QDateTime& now)
 {
-    QStringList headerFields = invoices::editorHeaderFields();
-    allowOnlyFields(object, headerFields + QStringList{ItemsKey, PaymentsKey}, QStringLiteral("edytor faktury"));
-    const invoices::InvoicingParameters parameters =
-        invoices::readInvoicingParameters(program.state().CompanyFolder).parameters;
-    const QStringList& rateList = program.lists().InvoiceVatRateList;
-    invoices::InvoiceNumbering numbering(program);
-    invoices::InvoiceDraft draft =
-        invoices::InvoiceDraft::newInvoice(parameters, numbering.NextInvoiceNumber(QString()), today, rateList);
-
+    const bool isNew = draft.mode() == invoices::EditorMode::Insert;
+    allowOnlyFields(object, invoices::editorHeaderFields() + QStringList{ItemsKey, PaymentsKey},
+                    QStringLiteral("edytor faktury"));
     QJsonObject headerObject = object;
     headerObject.remove(ItemsKey);
     headerObject.remove(PaymentsKey);
     store::Record typed = draft.header();
     applyJson(headerObject, typed);
-    // Leaving the issue date copies it into the sale date; entering the series proposes its number.
-    if (namesField(object, QStringLiteral("BDATA")) && !namesField(object, QStringLiteral("BDATAS")))
+    if (!isNew) {
+        // A stored invoice keeps its series, number and issue date.
+        const store::Record& stored = draft.header();
+        const QString series = QStringLiteral("BID");
+        if (shell::capitalCode(typed.text(series)) != stored.text(series))
+            throw shell::InputRefusal(series, invoices::IdentityChangedMessage);
+        for (const QString& field : {QStringLiteral("BNRFAK"), QStringLiteral("BDATA")})
+            if (typed.value(field) != stored.value(field))
+                throw shell::InputRefusal(field, invoices::IdentityChangedMessage);
+    }
+    // Leaving the issue date copies it into the sale date.
+    if (isNew && namesField(object, QStringLiteral("BDATA")) && !namesField(object, QStringLiteral("BDATAS")))
         typed.setDate(QStringLiteral("BDATAS"), typed.date(QStringLiteral("BDATA")));
     draft.header() = invoices::invoiceHeaderInput(typed);
     completeEvent(program, object, draft.header());
     completeContractors(program, object, draft);
-    if (namesField(object, QStringLiteral("BID")) && !namesField(object, QStringLiteral("BNRFAK")))
-        draft.header().setInteger(QStringLiteral("BNRFAK"), numbering.NextInvoiceNumber(draft.number().series));
+    // Entering the series proposes its number.
+    if (isNew && namesField(object, QStringLiteral("BID")) && !namesField(object, QStringLiteral("BNRFAK")))
+        draft.header().setInteger(QStringLiteral("BNRFAK"),
+                                  invoices::InvoiceNumbering(program).NextInvoiceNumber(draft.number().series));
     if (namesField(object, QStringLiteral("BZAPLAT")))
         draft.setPaidFollowsGross(false);
 
+    const QStringList& rateList = draft.rateList();
     const invoices::Products products(program);
-    const QJsonArray items = arrayOf(object, ItemsKey);
-    for (qsizetype i = 0; i < items.size(); ++i)
-        draft.addItem(itemFromJson(objectAt(items, i, ItemsKey), rateList, products), now, today);
-    const QJsonArray terms = arrayOf(object, PaymentsKey);
-    for (qsizetype i = 0; i < terms.size(); ++i)
-        draft.addTerm(termFromJson(objectAt(terms, i, PaymentsKey), draft, today), now);
+    if (valueOf(object, ItemsKey)) {
+        while (!draft.items().empty())
+            draft.removeItem(draft.items().size() - 1);
+        const QJsonArray items = arrayOf(object, ItemsKey);
+        for (qsizetype i = 0; i < items.size(); ++i)
+            draft.addItem(itemFromJson(objectAt(items, i, ItemsKey), rateList, products), now, today);
+    }
+    if (valueOf(object, PaymentsKey)) {
+        while (!draft.terms().empty())
+            draft.removeTerm(draft.terms().size() - 1);
+        const QJsonArray terms = arrayOf(object, PaymentsKey);
+        for (qsizetype i = 0; i < terms.size(); ++i)
+            draft.addTerm(termFromJson(objectAt(terms, i, PaymentsKey), draft, today), now);
+    }
+}
+
+invoices::InvoiceDraft invoiceDraftFromJson(shell::Program& program, const QJsonObject& object, const QDate& today,
+                                            const QDateTime& now)
+{
+    const invoices::InvoicingParameters parameters =
+        invoices::readInvoicingParameters(program.state().CompanyFolder).parameters;
+    invoices::InvoiceDraft draft = invoices::InvoiceDraft::newInvoice(
+        parameters, invoices::InvoiceNumbering(program).NextInvoiceNumber(QString()), today,
+        program.lists().InvoiceVatRateList);
+    typeInvoiceJson(program, object, draft, today, now);
     return draft;
 }
 

@@ -4,17 +4,31 @@
 
 namespace cli {
 
+namespace {
+
+int monthOf(const QString& text, int lowest)
+{
+    bool ok = false;
+    const int month = text.toInt(&ok);
+    if (!ok || month < lowest || month > 12)
+        throw UsageError(QStringLiteral("--month przyjmuje miesiąc %1..12, podano %2.").arg(lowest).arg(text));
+    return month;
+}
+
+} // namespace
+
 int takeMonth(CommandContext& context, int lowest)
 {
     const std::optional<QString> text = context.args.takeOption(QStringLiteral("--month"));
-    const QString range = QStringLiteral("%1..12").arg(lowest);
     if (!text)
-        throw UsageError(QStringLiteral("Podaj miesiąc: --month %1.").arg(range));
-    bool ok = false;
-    const int month = text->toInt(&ok);
-    if (!ok || month < lowest || month > 12)
-        throw UsageError(QStringLiteral("--month przyjmuje miesiąc %1, podano %2.").arg(range, *text));
-    return month;
+        throw UsageError(QStringLiteral("Podaj miesiąc: --month %1..12.").arg(lowest));
+    return monthOf(*text, lowest);
+}
+
+int takeOptionalMonth(CommandContext& context)
+{
+    const std::optional<QString> text = context.args.takeOption(QStringLiteral("--month"));
+    return text ? monthOf(*text, 1) : 0;
 }
 
 } // namespace cli

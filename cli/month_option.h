@@ -9,4 +9,7 @@ namespace cli {
 // a usage error otherwise.
 int takeMonth(CommandContext& context, int lowest = 1);
 
+// --month M when given, a month 1..12 (a usage error otherwise); 0 when it is left out.
+int takeOptionalMonth(CommandContext& context);
+
 } // namespace cli

@@ -7,9 +7,19 @@ namespace invoices {
 
 namespace {
 
-// The records of one invoice in the table's primary order: the key's four fields equal, so that a
-// record of another invoice, or one with a reserved key field given, is never read.
-std::unique_ptr<store::Cursor> openInvoice(shell::Program& program, const QString& table, const InvoiceNumber& number)
+std::vector<store::Record> readAll(shell::Program& program, const QString& table, const InvoiceNumber& number)
+{
+    auto cursor = openInvoiceRecords(program, table, number);
+    std::vector<store::Record> records;
+    for (cursor->first(); !cursor->eof(); cursor->next())
+        records.push_back(cursor->record());
+    return records;
+}
+
+} // namespace
+
+std::unique_ptr<store::Cursor> openInvoiceRecords(shell::Program& program, const QString& table,
+                                                  const InvoiceNumber& number)
 {
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
     cursor->restrictEqual(QStringLiteral("BROK"), 0);
@@ -19,20 +29,9 @@ std::unique_ptr<store::Cursor> openInvoice(shell::Program& program, const QStrin
     return cursor;
 }
 
-std::vector<store::Record> readAll(shell::Program& program, const QString& table, const InvoiceNumber& number)
-{
-    auto cursor = openInvoice(program, table, number);
-    std::vector<store::Record> records;
-    for (cursor->first(); !cursor->eof(); cursor->next())
-        records.push_back(cursor->record());
-    return records;
-}
-
-} // namespace
-
 std::optional<store::Record> readInvoiceHeader(shell::Program& program, const InvoiceNumber& number)
 {
-    auto cursor = openInvoice(program, InvoiceTable, number);
+    auto cursor = openInvoiceRecords(program, InvoiceTable, number);
     cursor->setCalcFields(computeInvoiceFields);
     cursor->first();
     if (!cursor->hasRecord())

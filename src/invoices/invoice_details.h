@@ -4,8 +4,10 @@
 
 #include "invoices/invoice_draft.h"
 #include "invoices/invoice_records.h"
+#include "store/cursor.h"
 #include "store/record.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,12 @@ class Program;
 }
 
 namespace invoices {
+
+// The records of one invoice in `table` (`fadok`, `fapoz` or `fapla`) in the table's primary
+// order: the key's four fields restricted in SQL, so that a record of another invoice, or one
+// with a reserved key field given, is never read.
+std::unique_ptr<store::Cursor> openInvoiceRecords(shell::Program& program, const QString& table,
+                                                  const InvoiceNumber& number);
 
 std::optional<store::Record> readInvoiceHeader(shell::Program& program, const InvoiceNumber& number);
 std::vector<store::Record> readInvoiceItems(shell::Program& program, const InvoiceNumber& number);

@@ -10,6 +10,8 @@
 #include "incometax/ui/t_info_doch.h"
 #include "incometax/ui/tax_table_windows.h"
 #include "invoices/ui/asort_windows.h"
+#include "invoices/ui/fo_fakt.h"
+#include "invoices/ui/par_qr_fakt.h"
 #include "invoices/ui/fo_param_fakt.h"
 #include "invoices/ui/formulki_windows.h"
 #include "ledger/ui/business_event_windows.h"
@@ -31,6 +33,7 @@
 #include "store/store_error.h"
 #include "vat/ui/info_vat.h"
 #include "vat/ui/par_qr_vat76.h"
+#include "transfers/ui/fo_przelewy.h"
 #include "vehicles/ui/par_qr_pojazdy.h"
 #include "vehicles/ui/rate_table.h"
 #include "vehicles/ui/route_list.h"
@@ -352,10 +355,12 @@ void TMainForm::buildMenus()
     VehicleCostsItem = action("Wydatki do rozliczenia", this);
     VehicleSettlementItem = action("Rozliczenie pojazdów", this);
     QMenu* vehicles = menu(QStringLiteral("Poja&zdy"), {TripsItem, VehicleCostsItem, VehicleSettlementItem}, this);
-    QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {action("Prze&lewy", this)}, this);
+    TransfersItem = action("Prze&lewy", this);
+    QMenu* additional = menu(QStringLiteral("Ewidencje &dodatkowe"), {TransfersItem}, this);
     additional->menuAction()->setData(70000);
     additional->addMenu(vehicles);
-    additional->addAction(action("&Faktury", this, 70400));
+    InvoicesItem = action("&Faktury", this, 70400);
+    additional->addAction(InvoicesItem);
     QAction* incomeTaxInformation = action("O podatku &dochodowym", this);
     connect(incomeTaxInformation, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     VatInformationItem = action("O podatku &VAT", this);
@@ -420,12 +425,16 @@ void TMainForm::buildMenus()
             showIncomeTaxInformation();
         else if (page == 2 && position == 1) // "Podatek VAT"
             showVatInformation();
+        else if (page == 3 && position == 0) // "Przelewy"
+            TransfersItem->trigger();
         else if (page == 3 && position == 2) // "Przebiegi pojazdów"
             TripsItem->trigger();
         else if (page == 3 && position == 3) // "Wydatki do rozliczenia"
             VehicleCostsItem->trigger();
         else if (page == 3 && position == 4) // "Rozliczenie pojazdów"
             VehicleSettlementItem->trigger();
+        else if (page == 3 && position == 5) // "Faktury"
+            showInvoices();
     });
     connect(VehiclesItem, &QAction::triggered, this, [this] {
         vehicles::ui::TFoPojazdy list(program_, this);
@@ -439,6 +448,11 @@ void TMainForm::buildMenus()
         vehicles::ui::TTabPoj rates(program_, this);
         rates.exec();
     });
+    connect(TransfersItem, &QAction::triggered, this, [this] {
+        if (program_.state().CompanyOpen)
+            transfers::ui::TFoPrzelewy::open(program_, this);
+    });
+    connect(SpeedItem12, &QAction::triggered, TransfersItem, &QAction::trigger);
     connect(TripsItem, &QAction::triggered, this, [this] {
         if (program_.state().CompanyOpen)
             vehicles::ui::TFoPrzejazdy::open(program_, this);
@@ -461,6 +475,8 @@ void TMainForm::buildMenus()
         showPurchasePrintouts(registers::ui::PurchaseLayout::ByRates, program_.state().CurrentMonth - 1);
     });
     connect(VatInformationItem, &QAction::triggered, this, &TMainForm::showVatInformation);
+    connect(InvoicesItem, &QAction::triggered, this, &TMainForm::showInvoices);
+    connect(SpeedItem4, &QAction::triggered, this, &TMainForm::showInvoices);
     connect(SpeedItem14, &QAction::triggered, this, &TMainForm::showVatInformation);
     connect(SpeedItem13, &QAction::triggered, this, &TMainForm::showIncomeTaxInformation);
     for (int choice = 0; choice < 5; ++choice)
@@ -727,6 +743,9 @@ void TMainForm::hideCompanyWindows()
     vehicles::ui::TFoPrzejazdy::closeCurrent();
     vehicles::ui::TFoPojazdyDok::closeCurrent();
     vehicles::ui::TParQRPojazdy::closeCurrent();
+    invoices::ui::TFoFakt::closeCurrent();
+    invoices::ui::TParQRFakt::closeCurrent();
+    transfers::ui::TFoPrzelewy::closeCurrent();
 }
 
 namespace {
@@ -816,6 +835,13 @@ void TMainForm::showVatInformation()
     if (!InfoVat)
         InfoVat = new vat::ui::TInfoVAT(program_, this);
     InfoVat->present();
+}
+
+void TMainForm::showInvoices()
+{
+    if (!program_.state().CompanyOpen)
+        return;
+    invoices::ui::TFoFakt::open(program_, this);
 }
 
 void TMainForm::correctMonthSums()

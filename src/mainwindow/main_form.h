@@ -102,6 +102,7 @@ public:
     QAction* MailItem;          // "&Wyślij e-mail do producenta"
     QAction* NewsItem;          // "&Nowości (WWW)"
     QAction* CorrectionItem;    // "Korekta sum miesiecznych", Ctrl+Shift+F12, main window only
+    QAction* TransfersItem;     // "Prze&lewy"
     QAction* LedgerItem;        // "Księgowanie do &Księgi PiR"
     QAction* SalesRegisterItem;    // "Księgowanie do rejestru &sprzedaży VAT"
     QAction* PurchaseRegisterItem; // "Księgowanie do rejestru &zakupów VAT"
@@ -112,6 +113,7 @@ public:
     QAction* PurchaseVat7PrintoutItem;  // "Zestawienie dokumentów wg VAT-7"
     QAction* PurchaseRatesPrintoutItem; // "Zestawienie dokumentów wg stawek"
     QAction* VatInformationItem;        // "O podatku &VAT"
+    QAction* InvoicesItem;              // "&Faktury" of "Ewidencje dodatkowe"
     QAction* VehiclesItem;          // "Ewidencja &pojazdów"
     QAction* RoutesItem;            // "T&rasy przejazdów"
     QAction* TripsItem;             // "Przebiegi pojazdów"
@@ -164,6 +166,8 @@ public:
     void showPurchasePrintouts(std::optional<registers::ui::PurchaseLayout> layout, int monthIndex);
     // The VAT information screen on the current month: one window, kept for the whole run.
     void showVatInformation();
+    // The invoice list, made when none is open.
+    void showInvoices();
     vat::ui::TInfoVAT* InfoVat = nullptr;
     // "Korekta sum miesiecznych": the sums of the current month corrected by hand, then the
     // screen recomputed; only while this window is the active one and a company is open.

@@ -83,6 +83,10 @@ void writeSalesDocument(const SalesDocumentInput& input, const QDate& issued, st
 
 Money salesEventAmount(const store::Record& document)
 {
+    // A document made from an invoice counts what it books to the ledger, nothing when the invoice
+    // names no ledger column.
+    if (!isTypedDocument(document))
+        return salesLedgerAmount(document);
     return document.money(QStringLiteral("NieKsieg")) + salesLedgerAmount(document);
 }
 

@@ -84,7 +84,8 @@ void checkSalesInput(const SalesDocumentInput& input);
 // written.
 void writeSalesDocument(const SalesDocumentInput& input, const QDate& issued, store::Record& document);
 
-// The event amount of a stored sales document: `NieKsieg` + `SPRZED_WYR` + `SPRZED_USL`.
+// The event amount of a stored sales document: `NieKsieg` + `SPRZED_WYR` + `SPRZED_USL`; for a
+// document made from an invoice (origin "FA") only `SPRZED_WYR` + `SPRZED_USL`.
 Money salesEventAmount(const store::Record& document);
 
 } // namespace registers

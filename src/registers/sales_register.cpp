@@ -29,22 +29,20 @@ shell::LedgerColumnAmounts sumAmountsOf(const store::Record& document)
     return a;
 }
 
-// Puts a stored document into, or takes it out of, the month's "RS" entry, its event's statistics
-// and the month's sums (one document each time).
-void count(shell::Program& program, const store::Record& document, bool in)
-{
-    const int month = document.date(DataWyst).month();
-    PostSalesToLedger(program, in, document);
-    ledger::UpdateEventStatistics(program, document.text(Konto), month, in, in, salesEventAmount(document));
-    shell::UpdateMonthSums(program, month, in, sumAmountsOf(document));
-}
-
 DocumentWrite writeFor(const SalesDocumentInput& input)
 {
     return [&input](const QDate& issued, store::Record& buffer) { writeSalesDocument(input, issued, buffer); };
 }
 
 } // namespace
+
+void countSalesDocument(shell::Program& program, const store::Record& document, bool in)
+{
+    const int month = document.date(DataWyst).month();
+    PostSalesToLedger(program, in, document);
+    ledger::UpdateEventStatistics(program, document.text(Konto), month, in, in, salesEventAmount(document));
+    shell::UpdateMonthSums(program, month, in, sumAmountsOf(document));
+}
 
 SalesRegister::SalesRegister(shell::Program& program)
     : RegisterWrites(program, {openSalesRegister, DataWyst, NoIssueDateMessage, ledger::SalesRegisterContext, noDocumentMessage})
@@ -54,20 +52,20 @@ SalesRegister::SalesRegister(shell::Program& program)
 store::Record SalesRegister::insert(int month, const SalesDocumentInput& input)
 {
     return insertDocument(month, input.day, input.KONTO, [&] { checkSalesInput(input); }, writeFor(input),
-                          [this](const store::Record& stored) { count(program_, stored, true); });
+                          [this](const store::Record& stored) { countSalesDocument(program_, stored, true); });
 }
 
 store::Record SalesRegister::modify(int lp, const SalesDocumentInput& input)
 {
     return modifyDocument(
         lp, input.day, input.KONTO, [&] { checkSalesInput(input); }, writeFor(input),
-        [this](const store::Record& old) { count(program_, old, false); },
-        [this](const store::Record& stored) { count(program_, stored, true); });
+        [this](const store::Record& old) { countSalesDocument(program_, old, false); },
+        [this](const store::Record& stored) { countSalesDocument(program_, stored, true); });
 }
 
 bool SalesRegister::remove(int lp, const std::function<bool(const QString&)>& confirm)
 {
-    return removeDocument(lp, confirm, [this](const store::Record& old) { count(program_, old, false); });
+    return removeDocument(lp, confirm, [this](const store::Record& old) { countSalesDocument(program_, old, false); });
 }
 
 } // namespace registers

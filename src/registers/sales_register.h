@@ -22,6 +22,11 @@ class Program;
 
 namespace registers {
 
+// Puts a stored sales document into (`in`), or takes it out of, the month's "RS" entry, its
+// event's statistics and the month's sums: one document each time. Runs inside the caller's unit
+// of work. The register's own writes use it, and so does invoicing for the documents it makes.
+void countSalesDocument(shell::Program& program, const store::Record& document, bool in);
+
 class SalesRegister : public RegisterWrites {
 public:
     explicit SalesRegister(shell::Program& program);

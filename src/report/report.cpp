@@ -124,6 +124,8 @@ private:
         detailsOnPage_ = 0;
         y_ = report_.margins.top;
         print(report_.pageHeader);
+        if (state_.pageNumber == 1)
+            print(report_.titleBand);
         print(report_.columnHeader);
     }
 

@@ -4,7 +4,7 @@
 // pages, giving a Document (page_model.h).
 //
 // Order of events, which printouts rely on for their running sums:
-//   for each page:   page header, column header;
+//   for each page:   page header, (on the first page only) title, column header;
 //   for each record that passes the filter: detail (its `fill` sets its texts, the page break
 //                    is decided on the height they need, and only then does the detail's event
 //                    run, so the event always belongs to the page it prints on);
@@ -68,6 +68,7 @@ public:
     std::optional<DataSource> dataSource;
 
     Band pageHeader;
+    Band titleBand; // printed once, under the first page's header
     Band columnHeader;
     Band detail;
     Band summary;

@@ -77,7 +77,20 @@ int compareQStrings(int (*compare)(void*, int, const void*, int, const void*), c
     return compare(nullptr, static_cast<int>(ua.size()), ua.constData(), static_cast<int>(ub.size()), ub.constData());
 }
 
+void upperText(sqlite3_context* context, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray upper = QString::fromUtf8(bytes, sqlite3_value_bytes(argv[0])).toUpper().toUtf8();
+    sqlite3_result_text(context, upper.constData(), static_cast<int>(upper.size()), SQLITE_TRANSIENT);
+}
+
 } // namespace
+
+const char* const PolishUpperFunctionName = "PL_UPPER";
 
 const char* polishCollationFor(bool caseInsensitive)
 {
@@ -90,6 +103,8 @@ void registerPolishCollation(sqlite3* db)
     caseSensitiveCollator();
     sqlite3_create_collation_v2(db, PolishCollationName, SQLITE_UTF8, nullptr, compareCaseInsensitive, nullptr);
     sqlite3_create_collation_v2(db, PolishExactCollationName, SQLITE_UTF8, nullptr, compareExact, nullptr);
+    sqlite3_create_function_v2(db, PolishUpperFunctionName, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               upperText, nullptr, nullptr, nullptr);
 }
 
 int polishCompare(const QString& a, const QString& b)

@@ -18,8 +18,12 @@ extern const char* const PolishExactCollationName;
 // The collation a text column of an index takes, by the index's case option.
 const char* polishCollationFor(bool caseInsensitive);
 
-// Registers both orders on one connection.
+// Registers both orders on one connection, and the SQL function PL_UPPER(text): the text in
+// capitals by Unicode's rules ("łódź" → "ŁÓDŹ"), which SQLite's own upper() leaves as it is.
 void registerPolishCollation(sqlite3* db);
+
+// The name of that function.
+extern const char* const PolishUpperFunctionName;
 
 // <0, 0, >0 like strcmp, in the same order as the SQLite collations.
 int polishCompare(const QString& a, const QString& b);

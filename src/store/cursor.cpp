@@ -399,6 +399,20 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
             sql.term(')', [&] { return column + QLatin1String(" <= ") + mark; });
         }
     }
+    if (containing_) {
+        sql.shape.append('C');
+        for (int f : containing_->fields)
+            sql.shape.append(QByteArray::number(f)).append(','); // the text names the fields
+        const QString mark = sql.param(FieldType::String, containing_->text);
+        sql.term('c', [&] {
+            QStringList alternatives;
+            for (int f : containing_->fields)
+                alternatives << QStringLiteral("instr(%1(%2), %3) > 0")
+                                    .arg(QLatin1String(PolishUpperFunctionName),
+                                         quoted(table_->fields[static_cast<size_t>(f)].name), mark);
+            return QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+        });
+    }
 
     // Leading fields fixed by equal bounds.
     size_t fixed = 0;
@@ -919,6 +933,17 @@ void Cursor::findNearest(const QVariantList& key)
     reposition(rows.front());
 }
 
+bool Cursor::findAfter(const Record& record)
+{
+    requireBrowse("findAfter");
+    std::vector<Record> rows = fetch(Direction::Forward, Anchor{Anchor::After, keyOf(record)}, 1, nullptr);
+    if (rows.empty())
+        return false;
+    failedFindKey_.reset();
+    reposition(rows.front());
+    return true;
+}
+
 void Cursor::gotoNearest()
 {
     if (!failedFindKey_)
@@ -987,8 +1012,22 @@ void Cursor::clearRestriction(const QString& field)
     first();
 }
 
+void Cursor::restrictContaining(const QStringList& fields, const QString& text)
+{
+    if (text.isEmpty()) {
+        containing_.reset();
+    } else {
+        ContainingRestriction restriction{{}, text.toUpper()};
+        for (const QString& name : fields)
+            restriction.fields.push_back(table_->fieldIndex(table_->field(name).name));
+        containing_ = std::move(restriction);
+    }
+    first();
+}
+
 void Cursor::clearRestrictions()
 {
+    containing_.reset();
     restrictions_.clear();
     first();
 }

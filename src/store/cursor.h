@@ -78,6 +78,10 @@ public:
     bool findKey(const QVariantList& key);    // exact; the position stays when not found
     void findNearest(const QVariantList& key); // first record >= key, or eof
     void gotoNearest();                        // after a failed findKey: where findNearest would go
+    // Moves to the first record that comes after `record` (a record of this table, read with its
+    // record number) in the current order, under the restrictions; `record` itself need not be
+    // among them. False, the position unchanged, when none comes after it.
+    bool findAfter(const Record& record);
 
     // Range on the leading fields of the current order: start <= key <= end, compared field by
     // field over as many fields as each bound gives.
@@ -94,6 +98,11 @@ public:
     void restrictToMonth(const QString& dateField, int year, int month);
     void clearRestriction(const QString& field);
     void clearRestrictions();
+    // Only the records where at least one of the text fields, in capitals, contains `text` in
+    // capitals (a search in names); an empty text lifts it. No index serves it, but the order's
+    // seek still does, so reading on from a record reads no further than the next match.
+    // clearRestrictions() lifts it too.
+    void restrictContaining(const QStringList& fields, const QString& text);
 
     // Filter: while filtered, only records for which the predicate is true are seen. The predicate
     // runs on every record read, so it is for what the restrictions above cannot say.
@@ -190,6 +199,11 @@ private:
     bool orderUnique_ = false; // no two records share every field of the order
     std::optional<QVariantList> rangeStart_, rangeEnd_;
     std::vector<FieldRestriction> restrictions_;
+    struct ContainingRestriction {
+        std::vector<int> fields;
+        QString text; // in capitals
+    };
+    std::optional<ContainingRestriction> containing_;
     std::function<bool(const Record&)> filter_;
     bool filtered_ = false;
     std::function<void(Record&)> calc_;

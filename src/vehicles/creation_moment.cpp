@@ -8,29 +8,30 @@ namespace {
 
 const QString MomentFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
 
-bool taken(store::Cursor& cursor, const QDateTime& moment)
+bool taken(store::Cursor& cursor, const QString& field, const QDateTime& moment)
 {
-    cursor.restrictEqual(CreationMomentField, moment);
+    cursor.restrictEqual(field, moment);
     return !cursor.isEmpty();
 }
 
 } // namespace
 
-QDateTime freeCreationMoment(shell::Program& program, const QString& table, const QDateTime& now)
+QDateTime freeCreationMoment(shell::Program& program, const QString& table, const QString& field,
+                             const QDateTime& now)
 {
     // Stored to the millisecond: a moment is compared as it will be stored.
     QDateTime moment = QDateTime::fromString(now.toString(MomentFormat), MomentFormat);
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
-    while (taken(*cursor, moment))
+    while (taken(*cursor, field, moment))
         moment = moment.addMSecs(1);
     return moment;
 }
 
 std::unique_ptr<store::Cursor> openAtCreationMoment(shell::Program& program, const QString& table,
-                                                    const QDateTime& moment)
+                                                    const QDateTime& moment, const QString& field)
 {
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
-    cursor->restrictEqual(CreationMomentField, moment);
+    cursor->restrictEqual(field, moment);
     if (cursor->isEmpty())
         return nullptr;
     cursor->first();

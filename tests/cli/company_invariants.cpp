@@ -1,11 +1,13 @@
 #include "company_invariants.h"
 
 #include "invoices/invoice_records.h"
+#include "invoices/invoice_sales_record.h"
 #include "invoices/item_arithmetic.h"
 #include "invoices/products.h"
 #include "ledger/ledger_columns.h"
 #include "ledger/ledger_entry.h"
 #include "registers/purchase_document_input.h"
+#include "registers/register_document.h"
 #include "registers/register_table.h"
 #include "registers/sales_document_input.h"
 #include "shell/company_catalogue.h"
@@ -102,10 +104,17 @@ QStringList companyInvariantFaults(const QString& programFolder, const QString& 
     std::array<Money, 13> sold7{}, sold8{};
     std::array<int, 13> salesCount{};
     numbers.clear();
+    QMap<QPair<QDate, int>, store::Record> invoiceDocuments; // by issue date and the invoice's BLP
     auto sales = registers::openSalesRegister(program);
     for (sales->first(); !sales->eof(); sales->next()) {
         const store::Record& d = sales->record();
         const int lp = d.integer(QStringLiteral("LP"));
+        if (d.text(QStringLiteral("Zrodlo")) == registers::OriginInvoice) {
+            const QPair<QDate, int> key{d.date(QStringLiteral("DataWyst")), d.integer(QStringLiteral("ZrodloLp"))};
+            if (invoiceDocuments.contains(key))
+                faults << QStringLiteral("two FA documents of invoice %1").arg(key.second);
+            invoiceDocuments.insert(key, d);
+        }
         if (numbers.contains(lp))
             faults << QStringLiteral("sales number %1 twice").arg(lp);
         numbers.insert(lp);
@@ -264,6 +273,25 @@ QStringList companyInvariantFaults(const QString& programFolder, const QString& 
                                                                                                          money(r.money(QStringLiteral("Brutto"))));
         }
     }
+    // The transfers: each with a moment of entry of its own, a print mark the list's buttons set,
+    // and an amount to the grosz.
+    {
+        QSet<QString> moments;
+        auto transfers = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("przelewy"));
+        for (transfers->first(); !transfers->eof(); transfers->next()) {
+            const store::Record& t = transfers->record();
+            const QString moment = t.dateTime(QStringLiteral("Chronol")).toString(Qt::ISODateWithMs);
+            if (moment.isEmpty() || moments.contains(moment))
+                faults << QStringLiteral("przelewy: a transfer entered at \"%1\" shares or lacks its moment").arg(moment);
+            moments.insert(moment);
+            const QString mark = t.text(QStringLiteral("DOKUMENT"));
+            if (!QStringList{QString(), QStringLiteral("1"), QStringLiteral("2")}.contains(mark))
+                faults << QStringLiteral("transfer entered at %1 marked %2").arg(moment, mark);
+            const Money amount = t.money(QStringLiteral("KWOTA"));
+            if (amount != amount.roundedTo(100, Rounding::HalfAwayFromZero))
+                faults << QStringLiteral("transfer entered at %1: amount %2 not to the grosz").arg(moment, money(amount));
+        }
+    }
     // The VAT monthly data: one record for each month, each period one the dialog can choose.
     auto vatData = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("daneVAT"));
     QStringList vatMonths;
@@ -287,9 +315,39 @@ QStringList companyInvariantFaults(const QString& programFolder, const QString& 
     QMap<QPair<QString, int>, int> issueMonths; // by series and number
     auto headers = program.tables().open(store::Alias::RORODIROFIRMA, invoices::InvoiceTable);
     for (headers->first(); !headers->eof(); headers->next()) {
-        const invoices::InvoiceNumber n = invoices::invoiceKeyOf(headers->record());
-        issueMonths.insert({n.series, n.number}, headers->record().date(QStringLiteral("BDATA")).month());
+        const store::Record& h = headers->record();
+        const invoices::InvoiceNumber n = invoices::invoiceKeyOf(h);
+        issueMonths.insert({n.series, n.number}, h.date(QStringLiteral("BDATA")).month());
+        // Each invoice has its one register document, which agrees with it (texts as far as the
+        // register's fields hold them).
+        const QPair<QDate, int> key{h.date(QStringLiteral("BDATA")), h.integer(QStringLiteral("BLP"))};
+        if (!invoiceDocuments.contains(key)) {
+            faults << QStringLiteral("invoice %1/%2 has no FA document").arg(n.series).arg(n.number);
+            continue;
+        }
+        const store::Record stored = invoiceDocuments.take(key);
+        store::Record fromInvoice(&stored.table());
+        invoices::FillSalesRecordFromInvoice(h, year, fromInvoice);
+        for (size_t f = 0; f < fromInvoice.table().fields.size(); ++f) {
+            const int field = static_cast<int>(f);
+            const store::FieldDef& def = fromInvoice.table().fields[f];
+            if (fromInvoice.value(field).isNull())
+                continue; // a field the invoice does not set
+            const QString want = def.type == store::FieldType::Money ? fromInvoice.money(field).toDecimalString()
+                                 : def.type == store::FieldType::String
+                                     ? fromInvoice.value(field).toString().left(def.width)
+                                     : fromInvoice.value(field).toString();
+            const QString have = def.type == store::FieldType::Money ? stored.money(field).toDecimalString()
+                                                                     : stored.value(field).toString();
+            if (want != have)
+                faults << QStringLiteral("FA document of invoice %1/%2: %3 is %4, the invoice gives %5")
+                              .arg(n.series)
+                              .arg(n.number)
+                              .arg(def.name, have, want);
+        }
     }
+    for (auto it = invoiceDocuments.cbegin(); it != invoiceDocuments.cend(); ++it)
+        faults << QStringLiteral("FA document %1 of an invoice that does not exist").arg(it.value().integer(QStringLiteral("LP")));
     auto items = program.tables().open(store::Alias::RORODIROFIRMA, invoices::InvoiceItemTable);
     for (items->first(); !items->eof(); items->next()) {
         const store::Record& item = items->record();

@@ -43,6 +43,18 @@ protected:
                       QStringLiteral(R"({"DataWyst": "2026-03-12", "NUMER_DOK": "S/1", "KONTO": "USL", "WART22": "1000"})")).code, 0);
         ASSERT_EQ(run({QStringLiteral("purchases"), QStringLiteral("add")},
                       QStringLiteral(R"({"DataKsieg": "2026-03-14", "NUMER_DOK": "Z/1", "KONTO": "TOW", "WART22": "500"})")).code, 0);
+        ASSERT_EQ(run({QStringLiteral("products"), QStringLiteral("add")},
+                      QStringLiteral(R"({"BWyr": "P1", "BNaz": "Towar", "BCes": "10.00", "BPodatek": "22"})")).code, 0);
+        ASSERT_EQ(run({QStringLiteral("invoices"), QStringLiteral("add")}, invoiceObject(QStringLiteral("2026-03-16"), QStringLiteral("12.50")))
+                      .code, 0);
+    }
+
+    // A new invoice of the empty series: two items, one of the product, and the one term proposed.
+    static QString invoiceObject(const QString& issued, const QString& amount)
+    {
+        return QStringLiteral(R"({"BDATA": "%1", "BZDARZ": "SPR", "items": [{"BIDENT": "P1", "BIL": 3},
+                                 {"BNAZ": "Usługa", "BCEs": "%2", "BPODATEK": "7"}]})")
+            .arg(issued, amount);
     }
 
     // ksiega-cli started as its own process on the company.
@@ -60,8 +72,9 @@ protected:
     // A random change of a random kind, by a number that may or may not exist.
     std::pair<QStringList, QString> randomChange(QRandomGenerator& random)
     {
-        const QString kind = QStringList{QStringLiteral("ledger"), QStringLiteral("sales"), QStringLiteral("purchases")}
-            .at(random.bounded(3));
+        const QString kind = QStringList{QStringLiteral("ledger"), QStringLiteral("sales"), QStringLiteral("purchases"),
+                                         QStringLiteral("invoices")}
+            .at(random.bounded(4));
         const QString lp = QString::number(1 + random.bounded(4));
         const QString amount = QString::number(random.bounded(1, 100000)) + QStringLiteral(".") +
                                QString::number(random.bounded(10, 99));
@@ -71,6 +84,19 @@ protected:
         if (random.bounded(8) == 0)
             return {{QStringLiteral("vatdata"), QStringLiteral("set"), QStringLiteral("--month"), QString::number(month)},
                     QStringLiteral(R"({"Reman": "%1", "Okres": "%2"})").arg(amount).arg(1 + random.bounded(3))};
+        if (kind == QLatin1String("invoices")) {
+            // An invoice is found by its series (the empty one) and number; a change moves it
+            // between the events of columns 7 and 8.
+            switch (random.bounded(3)) {
+            case 0:
+                return {{kind, QStringLiteral("add")}, invoiceObject(day, amount)};
+            case 1:
+                return {{kind, QStringLiteral("modify"), QString(), lp},
+                        random.bounded(2) ? QStringLiteral(R"({"BZDARZ": "USL"})") : QStringLiteral(R"({"BZDARZ": "SPR"})")};
+            default:
+                return {{kind, QStringLiteral("delete"), QString(), lp}, QString()};
+            }
+        }
         switch (random.bounded(3)) {
         case 0: // add
             if (kind == QLatin1String("ledger"))

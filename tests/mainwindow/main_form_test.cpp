@@ -3,6 +3,7 @@
 
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
+#include "invoices/invoicing_parameters.h"
 #include "ledger/ui/fo_korekta_sum_mc.h"
 #include "mainwindow/fo_firma_param.h"
 #include "mainwindow/main_form.h"
@@ -328,6 +329,8 @@ TEST_F(MainWindow, TreeNodesAreChosenByTheirPositionInTheExpandedTree)
 {
     openWindow();
     chooseCompany();
+    // "Faktury" opens the invoice list, which asks for the invoicing parameters while they are missing.
+    ASSERT_TRUE(invoices::writeInvoicingParameters(program.state().CompanyFolder, {}).isEmpty());
     QList<std::pair<int, int>> chosen;
     QObject::connect(window.get(), &TMainForm::nodeChosen, [&](int page, int position) { chosen << std::pair{page, position}; });
     const struct {

@@ -47,6 +47,20 @@ TEST(ReportLayout, BeforePrintEventsRunInPageOrder)
     }
 }
 
+TEST(ReportLayout, ATitleBandPrintsOnceUnderTheFirstPagesHeader)
+{
+    SampleReport sample(zlotyAmounts(10));
+    sample.r.titleBand = Band(30);
+    sample.r.titleBand.addText(QStringLiteral("seller"), QRectF(0, 0, 100, 6), QStringLiteral("Sprzedawca"));
+    sample.r.titleBand.beforePrint = [&](Band&, const PrintState& s) { sample.events << QStringLiteral("T%1").arg(s.pageNumber); };
+    const Document doc = sample.r.layout();
+    // The title takes room from the first page only: three details fit there, four on the others.
+    EXPECT_EQ(sample.events, split("H1 T1 C1 D1 D2 D3 F1 H2 C2 D4 D5 D6 D7 F2 H3 C3 D8 D9 D10 S F3"));
+    EXPECT_EQ(pageLines(doc, 1).mid(0, 3),
+              (QStringList{"Próbne zestawienie | str. 1", "Sprzedawca", "L.p. | Kwota"}));
+    EXPECT_FALSE(pageLines(doc, 2).contains(QStringLiteral("Sprzedawca")));
+}
+
 TEST(ReportLayout, FilteredRecordsGetNoDetailAndNoPlace)
 {
     SampleReport sample(zlotyAmounts(10));
