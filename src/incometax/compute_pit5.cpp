@@ -10,6 +10,7 @@
 #include "shell/program.h"
 #include "shell/round_to_step.h"
 #include "shell/typed_date.h"
+#include "store/read_unit.h"
 #include "store/store_error.h"
 #include "transfers/transfer_record.h"
 
@@ -59,9 +60,9 @@ struct Kind {
         const int slot = std::min(next, 2);
         Slot& s = bins[static_cast<size_t>(slot)];
         for (int m = 1; m <= 12; ++m) {
-            const float share = static_cast<float>(source.real(sourceShareField(m)));
-            const Money revenue = sharePart(share, source.money(sourceRevenueField(m)));
-            const Money costs = sharePart(share, source.money(sourceCostsField(m)));
+            const float share = sourceShare(source, m);
+            const Money revenue = sharePart(share, sourceRevenue(source, m));
+            const Money costs = sharePart(share, sourceCosts(source, m));
             SlotMonth& month = s.months[static_cast<size_t>(m - 1)];
             if (slot < 2) {
                 month.share = share;
@@ -230,6 +231,10 @@ std::array<Money, 12> stockDifferences(const std::vector<StockEntry>& closingEnt
 
 Pit5Input readPit5Input(shell::Program& program, int ownerLp)
 {
+    // Everything is read in one state of each file: a ledger entry another program saves meanwhile
+    // lands wholly before or after, never with its monthly sums but without its stock entry.
+    store::ReadUnit companyFile(program.tables().database(store::Alias::RORODIROFIRMA));
+    store::ReadUnit programFile(program.tables().database(store::Alias::RORODIRO));
     Pit5Input input;
     input.workingYear = program.state().WorkingYear;
     input.allOwners = Owners(program).list();

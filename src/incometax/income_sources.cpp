@@ -3,8 +3,11 @@
 #include "incometax/owners.h"
 #include "shell/input_rules.h"
 #include "shell/program.h"
+#include "store/schema.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
+
+#include <array>
 
 namespace incometax {
 
@@ -27,9 +30,55 @@ bool locateSource(store::Cursor& sources, int lp)
     return sources.findKey({lp});
 }
 
-QString monthField(const char* stem, int month)
+// The twelve names of a monthly field ("Przychod01" … "Przychod12"), built once: they are read for
+// every source in every computation.
+class MonthFields {
+public:
+    explicit MonthFields(const char* stem)
+    {
+        for (int month = 1; month <= 12; ++month)
+            names_[static_cast<size_t>(month - 1)] =
+                QString::fromLatin1(stem) + QString::number(month).rightJustified(2, QLatin1Char('0'));
+    }
+    const QString& operator()(int month) const { return names_.at(static_cast<size_t>(month - 1)); }
+
+private:
+    std::array<QString, 12> names_;
+};
+
+// The positions of the monthly fields in `zrodla`.
+struct MonthPositions {
+    std::array<int, 12> share{}, revenue{}, costs{};
+    const store::TableDef* table = store::findTable(SourcesTable);
+
+    MonthPositions()
+    {
+        for (int month = 1; month <= 12; ++month) {
+            const auto m = static_cast<size_t>(month - 1);
+            share[m] = table->fieldIndex(sourceShareField(month));
+            revenue[m] = table->fieldIndex(sourceRevenueField(month));
+            costs[m] = table->fieldIndex(sourceCostsField(month));
+        }
+    }
+};
+
+const MonthPositions& positions()
 {
-    return QStringLiteral("%1%2").arg(QString::fromLatin1(stem)).arg(month, 2, 10, QLatin1Char('0'));
+    static const MonthPositions instance;
+    return instance;
+}
+
+// The browser's calculated fields, set by position.
+const store::CalculatedFields& incomeFields()
+{
+    static const store::CalculatedFields names = [] {
+        const MonthFields income("Dochod");
+        QStringList list;
+        for (int month = 1; month <= 12; ++month)
+            list << income(month);
+        return store::CalculatedFields(list);
+    }();
+    return names;
 }
 
 void writeInto(store::Record& target, const store::Record& input)
@@ -43,16 +92,51 @@ void writeInto(store::Record& target, const store::Record& input)
 
 } // namespace
 
-QString sourceShareField(int month) { return monthField("Udzial", month); }
-QString sourceRevenueField(int month) { return monthField("Przychod", month); }
-QString sourceCostsField(int month) { return monthField("Koszty", month); }
+const QString& sourceShareField(int month)
+{
+    static const MonthFields names("Udzial");
+    return names(month);
+}
+
+const QString& sourceRevenueField(int month)
+{
+    static const MonthFields names("Przychod");
+    return names(month);
+}
+
+const QString& sourceCostsField(int month)
+{
+    static const MonthFields names("Koszty");
+    return names(month);
+}
+
+float sourceShare(const store::Record& source, int month)
+{
+    const MonthPositions& at = positions();
+    if (&source.table() != at.table)
+        return static_cast<float>(source.real(sourceShareField(month)));
+    return static_cast<float>(source.value(at.share.at(static_cast<size_t>(month - 1))).toDouble());
+}
+
+Money sourceRevenue(const store::Record& source, int month)
+{
+    const MonthPositions& at = positions();
+    return &source.table() == at.table ? source.money(at.revenue.at(static_cast<size_t>(month - 1)))
+                                       : source.money(sourceRevenueField(month));
+}
+
+Money sourceCosts(const store::Record& source, int month)
+{
+    const MonthPositions& at = positions();
+    return &source.table() == at.table ? source.money(at.costs.at(static_cast<size_t>(month - 1)))
+                                       : source.money(sourceCostsField(month));
+}
 
 void computeSourceFields(store::Record& source)
 {
     for (int month = 1; month <= 12; ++month)
-        source.setCalculated(monthField("Dochod", month),
-                             QVariant::fromValue(source.money(sourceRevenueField(month))
-                                                 - source.money(sourceCostsField(month))));
+        source.setCalculated(incomeFields(), month - 1,
+                             QVariant::fromValue(sourceRevenue(source, month) - sourceCosts(source, month)));
 }
 
 store::Record newSourceRecord()

@@ -19,9 +19,15 @@ namespace incometax {
 inline const QString BusinessSource = QStringLiteral("G");
 inline const QString RentalSource = QStringLiteral("N");
 
-QString sourceShareField(int month);   // "Udzial01" … "Udzial12"
-QString sourceRevenueField(int month); // "Przychod01" …
-QString sourceCostsField(int month);   // "Koszty01" …
+const QString& sourceShareField(int month);   // "Udzial01" … "Udzial12"
+const QString& sourceRevenueField(int month); // "Przychod01" …
+const QString& sourceCostsField(int month);   // "Koszty01" …
+
+// A source's share (in single precision, as the computation takes it), revenue and costs of a
+// month (1 … 12); the fields are found by position, as they are read for every month.
+float sourceShare(const store::Record& source, int month);
+Money sourceRevenue(const store::Record& source, int month);
+Money sourceCosts(const store::Record& source, int month);
 
 // The browser's calculated `Dochod01` … `Dochod12`: revenue less costs of the month (may be
 // negative).

@@ -3,8 +3,11 @@
 #include "catalogues/tax_offices.h"
 #include "shell/input_rules.h"
 #include "shell/program.h"
+#include "store/schema.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
+
+#include <array>
 
 namespace incometax {
 
@@ -54,14 +57,31 @@ void removeOwnersRecords(store::Cursor& cursor, int lp)
 
 } // namespace
 
-QString ownerShareField(int month)
+const QString& ownerShareField(int month)
 {
-    return QStringLiteral("UDZIAL%1").arg(month, 2, 10, QLatin1Char('0'));
+    // Built once: the shares are read for every owner in every computation and check.
+    static const std::array<QString, 12> names = [] {
+        std::array<QString, 12> built;
+        for (int m = 1; m <= 12; ++m)
+            built[static_cast<size_t>(m - 1)] = QStringLiteral("UDZIAL") + QString::number(m).rightJustified(2, QLatin1Char('0'));
+        return built;
+    }();
+    return names.at(static_cast<size_t>(month - 1));
 }
 
 float ownerShare(const store::Record& owner, int month)
 {
-    return static_cast<float>(owner.real(ownerShareField(month)));
+    // The shares are read for every owner and month: their positions are found once.
+    static const store::TableDef* const table = store::findTable(OwnersTable);
+    static const std::array<int, 12> positions = [] {
+        std::array<int, 12> found{};
+        for (int m = 1; m <= 12; ++m)
+            found[static_cast<size_t>(m - 1)] = table->fieldIndex(ownerShareField(m));
+        return found;
+    }();
+    if (&owner.table() != table)
+        return static_cast<float>(owner.real(ownerShareField(month)));
+    return static_cast<float>(owner.value(positions.at(static_cast<size_t>(month - 1))).toDouble());
 }
 
 void computeOwnerFields(store::Record& owner)

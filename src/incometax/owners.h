@@ -24,7 +24,7 @@ inline const QString MonthDataTable = QStringLiteral("dane_mc");
 inline const QString SourcesTable = QStringLiteral("zrodla");
 
 // The share field of a month: "UDZIAL01" … "UDZIAL12".
-QString ownerShareField(int month);
+const QString& ownerShareField(int month);
 // A month's share as the computations hold it: single precision.
 float ownerShare(const store::Record& owner, int month);
 

@@ -1,6 +1,7 @@
 #include "incometax/pit5_printout.h"
 
 #include "report/report.h"
+#include "report/text_fit.h"
 #include "shell/amount_format.h"
 #include "shell/typed_date.h"
 
@@ -55,8 +56,17 @@ public:
         y_ += 5;
     }
 
-    void note(const QString& text, double height = 4)
+    // The height a note takes in a cell that wide: as many lines as it is broken into.
+    static double noteHeight(const QString& text, double width)
     {
+        const FittedText fitted = fitText(text, width, Caption, Fit::Wrap);
+        return static_cast<double>(fitted.lines.size()) * lineHeightMm(fitted.style) + 1;
+    }
+
+    // One of the form's notes across the page.
+    void note(const QString& text)
+    {
+        const double height = noteHeight(text, Width);
         band_.addText(QString(), QRectF(0, y_, Width, height), text, Align::Left, Caption);
         y_ += height;
     }
@@ -90,6 +100,23 @@ public:
         band_.addText(QStringLiteral("box%1").arg(number), QRectF(140, y_ + 1, Width - 141, 4.5), amount(value),
                       Align::Right, Value);
         y_ += 6.5;
+    }
+
+    // The form's explanation under a box, set in from the left like the box's caption.
+    void boxNote(const QString& text)
+    {
+        const double height = noteHeight(text, 126);
+        band_.addText(QString(), QRectF(4, y_ - 0.5, 126, height), text, Align::Left, Caption);
+        y_ += height - 0.5;
+    }
+
+    // One of the form's notes at its head: its label in bold, then the text.
+    void formNote(const QString& label, const QString& text)
+    {
+        const double height = noteHeight(text, Width - 28);
+        band_.addText(QString(), QRectF(0, y_, 28, lineHeightMm(Caption) + 1), label, Align::Left, TextStyle{6, true});
+        band_.addText(QString(), QRectF(28, y_, Width - 28, height), text, Align::Left, Caption);
+        y_ += height;
     }
 
     void gap(double mm) { y_ += mm; }
@@ -134,8 +161,21 @@ Document page1(const Pit5Figures& f, int month)
     p.row({{QString(), QString(), QStringLiteral("za"), 20, Align::Right},
            {QStringLiteral("box4"), QStringLiteral("4. Miesiąc - Rok"), h.period, 40}});
     p.note(QStringLiteral("Formularz przeznaczony jest dla podatników osiągających dochody z pozarolniczej działalności "
-                          "gospodarczej oraz z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze."),
-           7);
+                          "gospodarczej oraz z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze."));
+    p.formNote(QStringLiteral("Podstawa prawna:"),
+               QStringLiteral("Art.44 ust.3 ustawy z dnia 26 lipca 1991 r. o podatku dochodowym od osób fizycznych "
+                              "(Dz.U. z 2000 r. Nr 14, poz.176, z późn. zm.), zwanej dalej „ustawą”."));
+    p.formNote(QStringLiteral("Składający:"),
+               QStringLiteral("Podatnicy osiągający dochody z pozarolniczej działalności gospodarczej, w tym prowadzonej "
+                              "na terenie specjalnej strefy ekonomicznej, oraz z najmu, podnajmu, dzierżawy i innych umów "
+                              "o podobnym charakterze, wpłacający zaliczki na podatek dochodowy na zasadach określonych w "
+                              "art.44 ust.1 i 3 ustawy, z wyjątkiem podatników wpłacających zaliczki w formie uproszczonej."));
+    p.formNote(QStringLiteral("Termin składania:"),
+               QStringLiteral("Do 20 dnia każdego miesiąca za miesiąc poprzedni, z tym że zaliczkę za grudzień, w wysokości "
+                              "zaliczki należnej za listopad, wpłaca się w terminie do dnia 20 grudnia roku podatkowego."));
+    p.formNote(QStringLiteral("Miejsce składania:"),
+               QStringLiteral("Urząd skarbowy właściwy według miejsca zamieszkania podatnika."));
+    p.gap(1);
     p.heading(QStringLiteral("A. MIEJSCE SKŁADANIA DEKLARACJI"));
     p.row({{QStringLiteral("box5"), QStringLiteral("5. Urząd skarbowy, do którego adresowana jest deklaracja"),
             h.taxOffice, Width}});
@@ -171,8 +211,12 @@ Document page1(const Pit5Figures& f, int month)
     p.amountRow(33, QStringLiteral("Dochód po odliczeniu dochodu zwolnionego i strat"), m.D33);
     p.note(QStringLiteral("Od kwoty z poz.29 należy odjąć kwoty z poz.31 i 32."));
     p.gap(2);
-    p.note(QStringLiteral("1) Przychód z pozarolniczej działalności gospodarczej ustala się zgodnie z art.14 ustawy."));
-    p.note(QStringLiteral("2) Dochód stanowi nadwyżka przychodu nad kosztami jego uzyskania."));
+    p.note(QStringLiteral("1) Przychodem z pozarolniczej działalności gospodarczej jest przychód ustalony zgodnie z art.14 "
+                          "ustawy, a z najmu, podnajmu, dzierżawy i innych umów o podobnym charakterze – przychód, o "
+                          "którym mowa w art.11 ustawy; w obu przypadkach osiągnięty od początku roku podatkowego."));
+    p.note(QStringLiteral("2) Dochodem ze źródła przychodów jest nadwyżka sumy przychodów z tego źródła nad kosztami ich "
+                          "uzyskania, osiągnięta od początku roku podatkowego; jeżeli koszty uzyskania przychodów "
+                          "przekraczają sumę przychodów, różnica jest stratą ze źródła przychodów (art.9 ust.2 ustawy)."));
     return p.layout();
 }
 
@@ -181,13 +225,23 @@ Document page2(const Pit5Figures& f, int month)
     const Pit5Month& m = f.month(month);
     FormPage p(2);
     p.heading(QStringLiteral("E. ODLICZENIA OD DOCHODU"));
+    p.note(QStringLiteral("Odliczeń dokonuje się od dochodu osiągniętego od początku roku podatkowego. Kwot, które zostały "
+                          "zaliczone do kosztów uzyskania przychodów, nie odlicza się od dochodu."));
     p.heading(QStringLiteral("E.1. ODLICZENIA OD DOCHODU"));
     p.amountRow(34, QStringLiteral("Składki na ubezpieczenie społeczne"), m.E34);
+    p.boxNote(QStringLiteral("Składki na ubezpieczenia społeczne zapłacone od początku roku, o których mowa w art.26 ust.1 "
+                             "pkt 2 ustawy."));
     p.amountRow(35, QStringLiteral("Inne odliczenia na podstawie art.26 ustawy"), m.E35);
+    p.boxNote(QStringLiteral("Wydatki i kwoty, o których mowa w art.26 ust.1 ustawy, z wyjątkiem wykazanych w poz.34 i w "
+                             "częściach od E.2 do E.5."));
     p.heading(QStringLiteral("E.2. ODLICZENIA OD DOCHODU WYDATKÓW NA BUDOWNICTWO WIELORODZINNE NA WYNAJEM"));
+    p.note(QStringLiteral("Wydatki na budowę budynku mieszkalnego wielorodzinnego, w którym lokale mieszkalne będą "
+                          "wynajmowane, poniesione w roku podatkowym lub w latach ubiegłych i dotychczas nie odliczone."));
     p.amountRow(36, QStringLiteral("Wydatki poniesione w latach ubiegłych"), m.E36);
     p.amountRow(37, QStringLiteral("Wydatki poniesione w roku podatkowym"), m.E37);
     p.heading(QStringLiteral("E.3. ODLICZENIA OD DOCHODÓW WYDATKÓW MIESZKANIOWYCH"));
+    p.note(QStringLiteral("Wydatki na cele mieszkaniowe, do których odliczenia podatnik ma prawo na podstawie ustawy, w "
+                          "wysokości nie przekraczającej kwoty dochodu pozostałej po odliczeniach z części E.1 i E.2."));
     p.amountRow(38, QStringLiteral("Wydatki poniesione w latach ubiegłych"), m.E38);
     p.amountRow(39, QStringLiteral("Wydatki poniesione w roku podatkowym"), m.E39);
     p.heading(QStringLiteral("E.4. ODLICZENIA OD DOCHODU WYDATKÓW MIESZKANIOWYCH, DO KTÓRYCH PODATNIK NABYŁ PRAWO W "
@@ -198,11 +252,15 @@ Document page2(const Pit5Figures& f, int month)
     p.row({{QStringLiteral("box42"), QStringLiteral("42. Inne odliczenia"), m.E42, Width}});
     p.gap(0.5);
     p.amountRow(43, QStringLiteral("Kwota innych odliczeń"), m.E43);
+    p.boxNote(QStringLiteral("Kwota odliczeń opisanych w poz.42, przysługujących na podstawie przepisów ustawy."));
     p.heading(QStringLiteral("F. ODLICZENIA Z TYTUŁU WYDATKÓW INWESTYCYJNYCH"));
     p.amountRow(44, QStringLiteral("Wydatki inwestycyjne nie pokryte dochodem lat ubiegłych"), m.F44);
     p.amountRow(45, QStringLiteral("Wydatki inwestycyjne i premia inwestycyjna (art.26a ustawy)"), m.F45);
+    p.boxNote(QStringLiteral("Odliczenia przysługują podatnikom, którzy uzyskali prawo do ulgi inwestycyjnej przed "
+                             "dniem jej zniesienia, w wysokości i na zasadach określonych w ustawie."));
     p.heading(QStringLiteral("G. DOCHÓD ZWOLNIONY OD PODATKU"));
     p.amountRow(46, QStringLiteral("Dochód zwolniony od podatku"), m.G46);
+    p.boxNote(QStringLiteral("Dochód zwolniony od podatku na podstawie art.21 ustawy, nie wykazany w poz.31."));
     p.note(QStringLiteral("Suma kwot z części od E.1 do E.5 oraz F i G nie może przekroczyć kwoty z poz.33."));
     p.heading(QStringLiteral("H. DOCHÓD PO ODLICZENIACH"));
     p.amountRow(47, QStringLiteral("Dochód po odliczeniach ulg i zwolnień"), m.H47);
@@ -234,15 +292,22 @@ Document page3(const Pit5Figures& f, int month)
     FormPage p(3);
     p.heading(QStringLiteral("I. USTALENIE PODSTAWY OBLICZENIA PODATKU"));
     p.amountRow(48, QStringLiteral("Kwoty zwiększające podstawę opodatkowania / zmniejszające stratę"), m.I48);
+    p.boxNote(QStringLiteral("Kwoty uprzednio odliczonych ulg i wydatków, które zgodnie z ustawą doliczają się do dochodu."));
     p.amountRow(49, QStringLiteral("Podstawa obliczenia podatku (po zaokrągleniu do pełnych złotych)"), m.I49);
+    p.boxNote(QStringLiteral("Suma kwot z poz.47 i 48."));
     p.heading(QStringLiteral("J. OBLICZENIE NALEŻNEGO PODATKU"));
     p.heading(QStringLiteral("J.1. OBLICZENIE PODATKU"));
     p.amountRow(50, QStringLiteral("Podatek według skali określonej w art.27 ustawy"), m.J50);
+    p.boxNote(QStringLiteral("Podatek od kwoty z poz.49 obliczony według skali, pomniejszony o kwotę zmniejszającą podatek."));
     p.heading(QStringLiteral("J.2. ODLICZENIA OD PODATKU"));
     p.amountRow(51, QStringLiteral("Składki na powszechne ubezpieczenie zdrowotne"), m.J51);
+    p.boxNote(QStringLiteral("Składki zapłacone od początku roku, o których mowa w art.27b ustawy, w wysokości nie "
+                             "przekraczającej kwoty z poz.50."));
     p.amountRow(52, QStringLiteral("Ulgi inwestycyjne przyznane przed dniem 1.01.1992r."), m.J52);
     p.amountRow(53, QStringLiteral("Ulgi za wyszkolenie uczniów"), m.J53);
     p.heading(QStringLiteral("J.3. OGRANICZENIE WYSOKOŚCI ZALICZEK"));
+    p.note(QStringLiteral("Wypełniają podatnicy, wobec których urząd skarbowy wydał decyzję o ograniczeniu wysokości "
+                          "zaliczek."));
     p.row({{QStringLiteral("box54"), QStringLiteral("54. Numer decyzji"), m.J54, 95},
            {QStringLiteral("box56"), QStringLiteral("56. Data decyzji (dzień-miesiąc-rok)"),
             m.J56.isValid() ? shell::DateText(m.J56) : QString(), 95}});
@@ -250,16 +315,27 @@ Document page3(const Pit5Figures& f, int month)
     p.amountRow(55, QStringLiteral("Kwota ograniczenia"), m.J55);
     p.heading(QStringLiteral("J.4. OBLICZENIE NALEŻNEJ ZALICZKI"));
     p.amountRow(57, QStringLiteral("Podatek po odliczeniach od początku roku"), m.J57);
+    p.boxNote(QStringLiteral("Od kwoty z poz.50 należy odjąć kwoty z poz. od 51 do 53 oraz z poz.55. Jeżeli różnica jest "
+                             "liczbą ujemną, należy wpisać 0."));
     p.amountRow(58, QStringLiteral("Suma należnych zaliczek za poprzednie miesiące"), m.J58);
+    p.boxNote(QStringLiteral("Suma kwot z poz.59 deklaracji za poprzednie miesiące roku podatkowego."));
     p.amountRow(59, QStringLiteral("Należna zaliczka za miesiąc (po zaokrągleniu do pełnych dziesiątek groszy)"), m.J59);
+    p.boxNote(QStringLiteral("Od kwoty z poz.57 należy odjąć kwotę z poz.58. Jeżeli różnica jest liczbą ujemną, należy "
+                             "wpisać 0."));
     p.amountRow(60, QStringLiteral("Suma należnych zaliczek od początku roku"), m.J60);
+    p.boxNote(QStringLiteral("Suma kwot z poz.58 i 59."));
     p.heading(QStringLiteral("J.5. OBLICZENIE ZOBOWIĄZANIA PRZYPADAJĄCEGO DO ZAPŁATY"));
     p.amountRow(61, QStringLiteral("Zryczałtowany podatek dochodowy od dochodu z remanentu likwidacyjnego"), m.J61);
+    p.boxNote(QStringLiteral("Podatek od dochodu z remanentu likwidacyjnego, wykazywany w deklaracji za miesiąc, w którym "
+                             "zaprzestano działalności."));
     p.amountRow(62, QStringLiteral("Kwota do zapłaty *)"), m.J62);
-    p.note(QStringLiteral("Suma kwot z poz.59 i 61"));
+    p.boxNote(QStringLiteral("Suma kwot z poz.59 i 61"));
     p.amountRow(63, QStringLiteral("Kwota odsetek naliczonych za nabycie lub wytworzenie środków trwałych (art.22e ustawy)"),
                 m.J63);
     p.heading(QStringLiteral("K. POZAROLNICZA DZIAŁALNOŚĆ GOSPODARCZA"));
+    p.note(QStringLiteral("Należy podać dane każdej prowadzonej działalności; przy działalności prowadzonej w formie spółki "
+                          "niemającej osobowości prawnej – udział podatnika w spółce oraz przypadające na niego przychody, "
+                          "koszty, dochód lub stratę od początku roku."));
     businessSource(p, m.business1, 64);
     p.gap(1);
     businessSource(p, m.business2, 73);
@@ -295,6 +371,8 @@ Document page4(const Pit5Figures& f, int month)
     }
     p.note(QStringLiteral("90. Zezwolenie: własne / nabyte      106. Zezwolenie: własne / nabyte"));
     p.heading(QStringLiteral("M. NAJEM, PODNAJEM, DZIERŻAWA ORAZ INNE UMOWY O PODOBNYM CHARAKTERZE"));
+    p.note(QStringLiteral("Wypełniają podatnicy osiągający przychody z najmu, podnajmu, dzierżawy i innych umów o podobnym "
+                          "charakterze, z wyjątkiem umów zawieranych w ramach prowadzonej działalności gospodarczej."));
     rentalSource(p, m.rental1, 114);
     p.gap(1);
     rentalSource(p, m.rental2, 121);
@@ -302,6 +380,8 @@ Document page4(const Pit5Figures& f, int month)
     p.row({{QString(), QStringLiteral("128."), QString(), Width / 3}, {QString(), QStringLiteral("129."), QString(), Width / 3},
            {QString(), QStringLiteral("130."), QString(), Width / 3}});
     p.heading(QStringLiteral("O. OŚWIADCZENIE I PODPIS PODATNIKA"));
+    p.note(QStringLiteral("Oświadczam, że są mi znane przepisy Kodeksu karnego skarbowego o odpowiedzialności za podanie "
+                          "nieprawdy lub zatajenie prawdy."));
     p.row({{QString(), QStringLiteral("131. Data wypełnienia deklaracji"), QString(), 95},
            {QString(), QStringLiteral("132. Podpis podatnika"), QString(), 95}}, 12);
     p.heading(QStringLiteral("P. ADNOTACJE URZĘDU SKARBOWEGO"));
@@ -311,8 +391,7 @@ Document page4(const Pit5Figures& f, int month)
     p.gap(2);
     p.note(QStringLiteral("*) POUCZENIE: W przypadku niewpłacenia w obowiązującym terminie kwoty z poz.62 lub 63 albo "
                           "wpłacenia jej w niepełnej wysokości, niniejsza deklaracja stanowi podstawę do wystawienia "
-                          "tytułu wykonawczego, zgodnie z przepisami ustawy o postępowaniu egzekucyjnym w administracji."),
-           10);
+                          "tytułu wykonawczego, zgodnie z przepisami ustawy o postępowaniu egzekucyjnym w administracji."));
     return p.layout();
 }
 

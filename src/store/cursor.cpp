@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace store {
 
@@ -149,16 +151,31 @@ Cursor::~Cursor()
 
 void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, bool unique, const QString& name)
 {
-    order_.clear();
-    for (int f : fields) {
-        const FieldDef& def = table_->fields[static_cast<size_t>(f)];
-        QString sql = quoted(def.name);
-        // Text orders in Polish, as the index that serves the order is built.
-        if (def.type == FieldType::String || def.type == FieldType::Memo)
-            sql += QLatin1String(" COLLATE ") + QLatin1String(polishCollationFor(caseInsensitive));
-        order_.push_back({f, def.type, sql});
+    // The columns of an order and the key its queries' texts are shared under, built once for
+    // each table and order: windows and computations open cursors often.
+    struct Built {
+        std::vector<OrderColumn> columns;
+        QByteArray textKey;
+    };
+    thread_local std::map<std::tuple<const TableDef*, std::vector<int>, bool>, Built> built;
+    Built& order = built[{table_, fields, caseInsensitive}];
+    if (order.columns.empty()) {
+        for (int f : fields) {
+            const FieldDef& def = table_->fields[static_cast<size_t>(f)];
+            QString sql = quoted(def.name);
+            // Text orders in Polish, as the index that serves the order is built.
+            if (def.type == FieldType::String || def.type == FieldType::Memo)
+                sql += QLatin1String(" COLLATE ") + QLatin1String(polishCollationFor(caseInsensitive));
+            order.columns.push_back({f, def.type, sql});
+        }
+        order.columns.push_back({-1, FieldType::Integer, QStringLiteral("rowid")});
+        order.textKey = table_->name.toUtf8();
+        for (const OrderColumn& c : order.columns)
+            order.textKey.append('|').append(c.sql.toUtf8());
+        order.textKey.append('|');
     }
-    order_.push_back({-1, FieldType::Integer, QStringLiteral("rowid")});
+    order_ = order.columns;
+    orderTextKey_ = order.textKey;
     queryTexts_.clear();
     indexName_ = name;
     // A number the store assigns is never given twice, so an order ending in one is unique too.
@@ -514,11 +531,7 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
                 // The same query of another cursor on the table in the same order has the same
                 // text: a window opened again builds no SQL.
                 thread_local QHash<QByteArray, QString> sharedTexts;
-                QByteArray sharedKey = table_->name.toUtf8();
-                for (const OrderColumn& c : order_)
-                    sharedKey.append('|').append(c.sql.toUtf8());
-                sharedKey.append('|').append(key);
-                QString& shared = sharedTexts[sharedKey];
+                QString& shared = sharedTexts[orderTextKey_ + key];
                 if (shared.isEmpty())
                     shared = queryText(part, piece);
                 text = shared;

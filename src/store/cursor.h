@@ -194,6 +194,7 @@ private:
     int pageSize_ = 64;
     std::vector<OrderColumn> order_;
     mutable QHash<QByteArray, QString> queryTexts_; // by the shape of the query, for this order
+    QByteArray orderTextKey_;                        // the table and the order, for texts shared by cursors
     QString indexName_;
     bool orderUnique_ = false; // no two records share every field of the order
     std::optional<QVariantList> rangeStart_, rangeEnd_;

@@ -146,6 +146,10 @@ void Database::exec(const QString& sql)
 
 void Database::savepoint(const QString& name)
 {
+    if (depth_ == 0 && readTransaction_)
+        throw StoreError(QStringLiteral("Nie można rozpocząć zapisu do pliku danych %1 w trakcie odczytu, "
+                                        "który ma widzieć jeden stan pliku.")
+                             .arg(path_));
     if (depth_ == 0) {
         // The outermost level takes the write lock at once: two programs that change the same
         // file queue here (each waiting up to the busy timeout) instead of both reading, both
@@ -200,6 +204,47 @@ void Database::rollbackTo(const QString& name)
     changed();
 }
 
+void Database::beginRead()
+{
+    if (readDepth_ > 0 || depth_ > 0 || !sqlite3_get_autocommit(db_)) {
+        ++readDepth_;
+        return;
+    }
+    // Prepared once: a computation begins and ends its reads every time it runs.
+    sqlite3_stmt* begin = statement(QStringLiteral("BEGIN DEFERRED"));
+    {
+        StatementScope scope(begin);
+        if (sqlite3_step(begin) != SQLITE_DONE)
+            failWith(QStringLiteral("Nie można odczytać pliku danych %1").arg(path_), sqlite3_extended_errcode(db_));
+    }
+    readDepth_ = 1;
+    readTransaction_ = true;
+    // The shared lock is taken by the first read, here the check for another program's commits,
+    // which every cursor then sees at once.
+    try {
+        noteChangesByOthers();
+    } catch (...) {
+        endRead();
+        throw;
+    }
+}
+
+void Database::endRead()
+{
+    if (readDepth_ == 0 || --readDepth_ > 0 || !readTransaction_)
+        return;
+    readTransaction_ = false;
+    // Ending a transaction that has written nothing only lets the shared lock go.
+    sqlite3_stmt* end = statements_.value(QStringLiteral("COMMIT"));
+    if (!end && sqlite3_prepare_v3(db_, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &end, nullptr) == SQLITE_OK)
+        statements_.insert(QStringLiteral("COMMIT"), end);
+    const bool ended = end && sqlite3_step(end) == SQLITE_DONE;
+    if (end)
+        sqlite3_reset(end);
+    if (!ended && !sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 int64_t Database::dataVersion()
 {
     sqlite3_stmt* stmt = statement(QStringLiteral("PRAGMA data_version"));
@@ -219,6 +264,13 @@ bool Database::noteChangesByOthers()
 
 bool Database::hasTable(const QString& name)
 {
+    // The connection's copy of the file's schema answers without a read of the file (cursors are
+    // opened often); the program never removes a table, so only a table the copy lacks, which
+    // another program may have just created, is looked up in the file.
+    if (sqlite3_table_column_metadata(db_, "main", name.toUtf8().constData(), nullptr, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr)
+        == SQLITE_OK)
+        return true;
     sqlite3_stmt* stmt = statement(QStringLiteral(
         "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
     StatementScope scope(stmt);

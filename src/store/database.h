@@ -59,6 +59,13 @@ public:
     void rollbackTo(const QString& name); // never throws
 
     int transactionDepth() const { return depth_; }
+    // A read unit (see store/read_unit.h): from the outermost begin to its end the connection holds
+    // the file's shared lock, so the reads between see one state of the file and take the lock
+    // once instead of once a statement. Inside a write transaction it adds nothing. A write
+    // transaction cannot begin inside a read unit.
+    void beginRead();
+    void endRead(); // never throws
+    int readDepth() const { return readDepth_; }
 
     bool hasTable(const QString& name);
     int storedSchemaVersion();
@@ -100,6 +107,8 @@ private:
     int64_t seenDataVersion_ = -1;
     int busyTimeoutMs_ = BusyTimeoutMs;
     int depth_ = 0;
+    int readDepth_ = 0;
+    bool readTransaction_ = false; // the outermost read unit began a transaction of its own
 };
 
 // Scoped statement use: resets the statement when the scope ends.

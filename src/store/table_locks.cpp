@@ -2,6 +2,7 @@
 
 #include "store/store_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -35,7 +36,7 @@ QHash<QString, LockFile>& lockFiles()
 }
 
 // A stable byte position per table name, the same in every program version.
-off_t lockByte(const QString& table)
+off_t lockByteOf(const QString& table)
 {
     uint32_t hash = 2166136261u;
     for (char c : table.toLower().toUtf8()) {
@@ -43,6 +44,16 @@ off_t lockByte(const QString& table)
         hash *= 16777619u;
     }
     return static_cast<off_t>(hash % (1u << 20));
+}
+
+// Worked out once for each name: every cursor opened and closed asks.
+off_t lockByte(const QString& table)
+{
+    static QHash<QString, off_t> bytes;
+    const auto at = bytes.constFind(table);
+    if (at != bytes.constEnd())
+        return *at;
+    return *bytes.insert(table, lockByteOf(table));
 }
 
 bool setLock(int fd, short type, off_t byte)
@@ -57,9 +68,22 @@ bool setLock(int fd, short type, off_t byte)
     return fcntl(fd, F_SETLK, &lock) == 0;
 }
 
+// The key of a database's lock file: its absolute path, worked out once for each absolute path
+// given (every cursor opened and closed asks); a relative one depends on the current folder.
+QString lockKey(const QString& databasePath)
+{
+    if (QDir::isRelativePath(databasePath))
+        return QFileInfo(databasePath).absoluteFilePath();
+    static QHash<QString, QString> keys;
+    QString& key = keys[databasePath];
+    if (key.isEmpty())
+        key = QFileInfo(databasePath).absoluteFilePath();
+    return key;
+}
+
 LockFile& lockFileFor(const QString& databasePath)
 {
-    const QString key = QFileInfo(databasePath).absoluteFilePath();
+    const QString key = lockKey(databasePath);
     LockFile& file = lockFiles()[key];
     if (file.fd < 0) {
         // Without a lock file (a read-only folder) only this program's own holds are kept.
@@ -144,7 +168,7 @@ void TableLocks::dropPresence(const QString& databasePath)
     LockFile& file = lockFileFor(databasePath);
     if (file.connections > 0 && --file.connections == 0 && !file.replacing)
         setLock(file.fd, F_UNLCK, PresenceByte);
-    forgetIfUnused(QFileInfo(databasePath).absoluteFilePath());
+    forgetIfUnused(lockKey(databasePath));
 }
 
 bool TableLocks::takeForReplacing(const QString& databasePath)
@@ -165,7 +189,7 @@ void TableLocks::releaseReplacing(const QString& databasePath)
         return;
     file.replacing = false;
     setLock(file.fd, file.connections > 0 ? F_RDLCK : F_UNLCK, PresenceByte);
-    forgetIfUnused(QFileInfo(databasePath).absoluteFilePath());
+    forgetIfUnused(lockKey(databasePath));
 }
 
 int TableLocks::holders(const QString& databasePath, const QString& table)

@@ -4,6 +4,7 @@
 #include "catalogues/ui/tax_office_windows.h"
 #include "incometax/income_sources.h"
 #include "incometax/owners.h"
+#include "incometax/ui/owner_detail_pages.h"
 #include "incometax/ui/source_windows.h"
 #include "shell/amount_format.h"
 #include "shell/company_catalogue.h"
@@ -298,51 +299,6 @@ void TSpolkaEdit::changed()
 
 // ---- the owners browser ----------------------------------------------------------------------
 
-QString ownerIdentityText(const store::Record& o)
-{
-    const auto t = [&](const char* f) { return o.text(QString::fromLatin1(f)); };
-    const QDate born = o.date(QStringLiteral("DATA_UR"));
-    return QStringLiteral("%1 %2 %3\nPESEL: %4   NIP: %5\nDokument: %6 %7\nUrodzony(a): %8 %9   Płeć: %10\n"
-                          "Nazwisko rodowe: %11   Imiona rodziców: %12, %13   Obywatelstwo: %14")
-        .arg(t("Nazwisko"), t("Imie1"), t("Imie2"), t("PESEL"), t("NIP"),
-             o.value(QStringLiteral("Dokument")).toString(), t("NUMER_DOK"),
-             born.isValid() ? shell::DateText(born) : QString(), t("MIEJSC_UR"))
-        .arg(t("PLEC") == QLatin1String("K") ? QStringLiteral("kobieta") : QStringLiteral("mężczyzna"), t("NAZWA_RODU"),
-             t("IMIE_O"), t("IMIE_M"), t("OBYWATEL"));
-}
-
-QString ownerAddressText(const store::Record& o)
-{
-    const auto t = [&](const char* f) { return o.text(QString::fromLatin1(f)); };
-    return QStringLiteral("%1 %2, poczta %3\nul. %4 %5/%6\ngmina %7, powiat %8, woj. %9\ntel. %10   e-mail: %11")
-        .arg(t("KOD_POCZT"), t("MIEJSC_ZAM"), t("POCZTA"), t("ULICA"), t("NR_DOMU"), t("NR_MIESZK"), t("GMINA"),
-             t("POWIAT"), t("WOJEWOD"))
-        .arg(t("TELEFON"), t("Email"));
-}
-
-QString ownerSharesText(const store::Record& o, const QStringList& monthNames)
-{
-    QStringList lines;
-    for (int m = 1; m <= 12; ++m)
-        lines << QStringLiteral("%1: %2").arg(monthNames.value(m - 1),
-                                              QLocale().toString(o.real(ownerShareField(m)), 'f', 2));
-    return lines.mid(0, 6).join(QStringLiteral("   ")) + QLatin1Char('\n') + lines.mid(6).join(QStringLiteral("   "));
-}
-
-QString ownerOtherText(shell::Program& program, const store::Record& o)
-{
-    const QString code = o.text(QStringLiteral("SKARB")).trimmed();
-    const std::optional<store::Record> office =
-        code.isEmpty() ? std::nullopt : catalogues::TaxOffices(program).findByPostalCode(code);
-    const auto t = [&](const char* f) { return o.text(QString::fromLatin1(f)); };
-    return QStringLiteral("Urząd skarbowy: %1, %2, %3 (%4)\nPodatek od kwoty wolnej od podatku: %5\n"
-                          "Konto osobiste: %6 - %7 - %8")
-        .arg(office ? office->text(QStringLiteral("URZAD")) : QString(),
-             office ? office->text(QStringLiteral("ULICA")) : QString(),
-             office ? office->text(QStringLiteral("MIEJSC_US")) : QString(), code,
-             shell::groupedAmount(o.money(QStringLiteral("Kwota_Wolna"))), t("BankLK"), t("BankNr"), t("BankNrKonta"));
-}
-
 void showSourcesPicture(QPushButton* button, bool hasSources)
 {
     button->setIcon(button->style()->standardIcon(hasSources ? QStyle::SP_FileDialogContentsView : QStyle::SP_FileIcon));
@@ -370,6 +326,8 @@ void fillSourcesGrid(QTableWidget* grid, shell::Program& program, int ownerLp)
             grid->setItem(row, column++, new QTableWidgetItem(QLocale().toString(s.real(sourceShareField(m)), 'f', 2)));
         }
     }
+    // The long headings ("Opis źródła przychodu") are shown whole.
+    grid->resizeColumnsToContents();
 }
 
 TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), program_(program)
@@ -403,17 +361,7 @@ TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     shell::ui::setUpGrid(DBGrid1);
 
     Pages = new QTabWidget(this);
-    const auto page = [&](const QString& caption) {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        Pages->addTab(label, caption);
-        return label;
-    };
-    Identyfikacja = page(QStringLiteral("Dane identyfikacyjne"));
-    Adres = page(QStringLiteral("Dane adresowe"));
-    Udzialy = page(QStringLiteral("Udziały w firmie"));
-    Inne = page(QStringLiteral("Inne informacje"));
+    Details = std::make_unique<OwnerDetailPages>(program_, Pages);
     ZrodlaGrid = new QTableWidget(0, 0, this);
     ZrodlaGrid->setObjectName(QStringLiteral("ZrodlaGrid"));
     shell::ui::setUpGrid(ZrodlaGrid);
@@ -445,6 +393,8 @@ TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TSpolka::ButOKClick);
     connect(DBGrid1, &QTableWidget::currentCellChanged, this, &TSpolka::showCurrent);
 }
+
+TSpolka::~TSpolka() = default;
 
 void TSpolka::showEvent(QShowEvent* event)
 {
@@ -491,10 +441,7 @@ void TSpolka::showCurrent()
 {
     const std::optional<int> lp = currentLp();
     const std::optional<store::Record> owner = lp ? Owners(program_).find(*lp) : std::nullopt;
-    Identyfikacja->setText(owner ? ownerIdentityText(*owner) : QString());
-    Adres->setText(owner ? ownerAddressText(*owner) : QString());
-    Udzialy->setText(owner ? ownerSharesText(*owner, program_.lists().MonthNameList) : QString());
-    Inne->setText(owner ? ownerOtherText(program_, *owner) : QString());
+    Details->show(owner);
     fillSourcesGrid(ZrodlaGrid, program_, lp.value_or(0));
     showSourcesPicture(ButZrodla, lp && IncomeSources(program_).hasAny(*lp));
 }

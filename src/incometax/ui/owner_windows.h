@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -30,6 +31,8 @@ class DateField;
 } // namespace shell
 
 namespace incometax::ui {
+
+class OwnerDetailPages;
 
 class TSpolkaEdit : public QDialog {
     Q_OBJECT
@@ -88,13 +91,11 @@ class TSpolka : public QDialog {
     Q_OBJECT
 public:
     explicit TSpolka(shell::Program& program, QWidget* parent = nullptr);
+    ~TSpolka() override;
 
     QTableWidget* DBGrid1;
     QTabWidget* Pages;
-    QLabel* Identyfikacja;
-    QLabel* Adres;
-    QLabel* Udzialy;
-    QLabel* Inne;
+    std::unique_ptr<OwnerDetailPages> Details; // the first four pages
     QTableWidget* ZrodlaGrid;
     QPushButton* ButDopisz;
     QPushButton* ButZmien;
@@ -123,12 +124,6 @@ private:
 
     shell::Program& program_;
 };
-
-// The detail texts of an owner as the browser's pages show them.
-QString ownerIdentityText(const store::Record& owner);
-QString ownerAddressText(const store::Record& owner);
-QString ownerSharesText(const store::Record& owner, const QStringList& monthNames);
-QString ownerOtherText(shell::Program& program, const store::Record& owner);
 
 // The picture of a sources button: whether the owner has any income source (also kept as the
 // button's property "hasSources").

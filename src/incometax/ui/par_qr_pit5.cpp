@@ -1,7 +1,6 @@
 #include "incometax/ui/par_qr_pit5.h"
 
 #include "incometax/pit5_printout.h"
-#include "report/ui/fo_pokaz.h"
 #include "shell/ui/widgets.h"
 
 #include <QButtonGroup>
@@ -18,7 +17,7 @@ QPointer<TParQRPIT511> TParQRPIT511::instance_;
 
 TParQRPIT511* TParQRPIT511::request(std::function<std::pair<const Pit5Figures*, int>()> figures, QWidget* parent)
 {
-    if (!instance_)
+    if (!instance_ || instance_->closeRequested())
         instance_ = new TParQRPIT511(std::move(figures), parent);
     instance_->show();
     instance_->raise();
@@ -28,16 +27,13 @@ TParQRPIT511* TParQRPIT511::request(std::function<std::pair<const Pit5Figures*, 
 
 TParQRPIT511* TParQRPIT511::current()
 {
-    return instance_;
+    return instance_ && !instance_->closeRequested() ? instance_.data() : nullptr;
 }
 
 TParQRPIT511::TParQRPIT511(std::function<std::pair<const Pit5Figures*, int>()> figures, QWidget* parent)
-    : QDialog(parent), figures_(std::move(figures))
+    : shell::ui::PrintParametersDialog(parent), figures_(std::move(figures))
 {
     setObjectName(QStringLiteral("ParQRPIT511"));
-    setWindowTitle(QStringLiteral("Parametry wydruku"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Window);
     auto* label = new QLabel(QStringLiteral("Deklaracja PIT-5 (11)"), this);
     auto* group = new QGroupBox(QStringLiteral("Wybierz stronę formularza"), this);
     auto* pages = new QVBoxLayout(group);
@@ -60,7 +56,6 @@ TParQRPIT511::TParQRPIT511(std::function<std::pair<const Pit5Figures*, int>()> f
     layout->addLayout(buttons);
     connect(ButPokaz, &QPushButton::clicked, this, &TParQRPIT511::ButPokazClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::close);
-    connect(this, &QDialog::rejected, this, &QDialog::close);
 }
 
 int TParQRPIT511::chosenPage() const
@@ -73,15 +68,7 @@ void TParQRPIT511::ButPokazClick()
     const auto [figures, month] = figures_();
     if (!figures || month < 1 || month > 12)
         return;
-    const report::Document page = layoutPit5Page(*figures, month, chosenPage());
-    // The dialog is kept alive while its preview is open.
-    QPointer<TParQRPIT511> self(this);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    report::ui::showPreview(page);
-    if (self)
-        setAttribute(Qt::WA_DeleteOnClose, true);
-    if (self && !isVisible())
-        deleteLater();
+    preview(layoutPit5Page(*figures, month, chosenPage()));
 }
 
 } // namespace incometax::ui

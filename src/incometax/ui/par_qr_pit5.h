@@ -4,8 +4,8 @@
 // freed when closed. It prints the figures its screen computed last.
 
 #include "incometax/pit5_figures.h"
+#include "shell/ui/print_parameters_dialog.h"
 
-#include <QDialog>
 #include <QPointer>
 
 #include <functional>
@@ -15,13 +15,13 @@ class QPushButton;
 
 namespace incometax::ui {
 
-class TParQRPIT511 : public QDialog {
+class TParQRPIT511 final : public shell::ui::PrintParametersDialog {
     Q_OBJECT
 public:
     // The dialog, created when there is none; `figures` gives the screen's last computation and
     // the month chosen there.
     static TParQRPIT511* request(std::function<std::pair<const Pit5Figures*, int>()> figures, QWidget* parent = nullptr);
-    static TParQRPIT511* current();
+    static TParQRPIT511* current(); // the open dialog, or null
 
     QButtonGroup* WyborStrony; // "Strona 1" … "Strona 4"
     QPushButton* ButPokaz;
