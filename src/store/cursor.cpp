@@ -176,7 +176,7 @@ void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, bool
     }
     order_ = order.columns;
     orderTextKey_ = order.textKey;
-    queryTexts_.clear();
+    queryStatements_.clear();
     indexName_ = name;
     // A number the store assigns is never given twice, so an order ending in one is unique too.
     orderUnique_ = unique
@@ -364,6 +364,7 @@ void Cursor::addPiece(Sql& sql, const Anchor& anchor, const Piece& piece) const
 // query. A query is made of up to two parts on the first order field that is not fixed by an
 // equality: part 0 the records where that field is empty, part 1 those where it is not; each part
 // can then seek in the index, which a single condition mixing empty and non-empty values could not.
+// When nothing bounds that field, part 0 holds every record and part 1 none.
 void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part, const Piece* piece) const
 {
     std::optional<QVariantList> start = rangeStart_, end = rangeEnd_;
@@ -466,6 +467,16 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
             emptyAllowed = false;
         else if (r.field == pivot.field && r.equal)
             emptyOnly = true;
+    if (emptyAllowed && !emptyOnly && !upper) {
+        // Nothing bounds the field (a lower bound would have ruled out empty values): one query
+        // reads its empty and non-empty values alike, in the same order as the two parts would
+        // (empty first forward, last backward), and needs no seek that a mix would prevent.
+        if (part == 0)
+            sql.shape.append('W');
+        else
+            sql.never();
+        return;
+    }
     if (part == 0) {
         if (emptyAllowed)
             sql.term('n', [&] { return pivot.sql + QLatin1String(" IS NULL"); });
@@ -525,18 +536,23 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
             for (const QVariant& v : extraParams)
                 sql.param(FieldType::Integer, v);
             sql.param(FieldType::Integer, limit - static_cast<int>(rows.size()));
-            const QByteArray key = sql.shape + (dir == Direction::Forward ? "F" : "B") + extra.toUtf8();
-            QString& text = queryTexts_[key];
-            if (text.isEmpty()) {
+            QByteArray key = sql.shape;
+            key.append(dir == Direction::Forward ? 'F' : 'B');
+            if (!extra.isEmpty())
+                key.append(extra.toUtf8());
+            sqlite3_stmt*& stmt = queryStatements_[key];
+            if (!stmt) {
                 // The same query of another cursor on the table in the same order has the same
-                // text: a window opened again builds no SQL.
-                thread_local QHash<QByteArray, QString> sharedTexts;
-                QString& shared = sharedTexts[orderTextKey_ + key];
-                if (shared.isEmpty())
-                    shared = queryText(part, piece);
-                text = shared;
+                // statement on the connection, and the same text on any other: a window opened
+                // again builds no SQL and looks up no statement by its text.
+                stmt = db_->statement(orderTextKey_ + key, [&] {
+                    thread_local QHash<QByteArray, QString> sharedTexts;
+                    QString& shared = sharedTexts[orderTextKey_ + key];
+                    if (shared.isEmpty())
+                        shared = queryText(part, piece);
+                    return shared;
+                });
             }
-            sqlite3_stmt* stmt = db_->statement(text);
             StatementScope scope(stmt);
             for (size_t i = 0; i < sql.params.size(); ++i)
                 bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);

@@ -193,7 +193,8 @@ private:
 
     int pageSize_ = 64;
     std::vector<OrderColumn> order_;
-    mutable QHash<QByteArray, QString> queryTexts_; // by the shape of the query, for this order
+    // The statements of the queries this cursor has run in its order, by the shape of the query.
+    mutable QHash<QByteArray, sqlite3_stmt*> queryStatements_;
     QByteArray orderTextKey_;                        // the table and the order, for texts shared by cursors
     QString indexName_;
     bool orderUnique_ = false; // no two records share every field of the order

@@ -138,6 +138,14 @@ sqlite3_stmt* Database::statement(const QString& sql)
     return stmt;
 }
 
+sqlite3_stmt* Database::statement(const QByteArray& key, const std::function<QString()>& text)
+{
+    sqlite3_stmt*& stmt = keyedStatements_[key];
+    if (!stmt)
+        stmt = statement(text());
+    return stmt;
+}
+
 void Database::exec(const QString& sql)
 {
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)

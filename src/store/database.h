@@ -5,10 +5,12 @@
 
 #include "store/schema.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -34,6 +36,10 @@ public:
 
     // A prepared statement, cached by its text; reset with its bindings cleared.
     sqlite3_stmt* statement(const QString& sql);
+    // A prepared statement found by a short key that stands for its text (a cursor's table, order
+    // and query shape), so that a query asked for often is not looked up by its whole text; the
+    // text is built only the first time the key is met on this connection.
+    sqlite3_stmt* statement(const QByteArray& key, const std::function<QString()>& text);
     void exec(const QString& sql);
     // Throws StoreError: `what` with the reason of the last failure, in words for the user.
     [[noreturn]] void fail(const QString& what) const;
@@ -103,6 +109,7 @@ private:
     QString path_;
     sqlite3* db_ = nullptr;
     QHash<QString, sqlite3_stmt*> statements_;
+    QHash<QByteArray, sqlite3_stmt*> keyedStatements_; // the same statements, by a key of their text
     uint64_t generation_ = 0;
     int64_t seenDataVersion_ = -1;
     int busyTimeoutMs_ = BusyTimeoutMs;

@@ -204,6 +204,46 @@ TEST_F(CursorTest, EmptyDatesComeFirstAndStillPage)
     EXPECT_EQ(oper->recordCount(), 2);
 }
 
+// A range that fixes the leading field leaves the next one unbounded: its empty and dated values
+// are read together, in order, page by page (one record a page, so every step seeks from the
+// last record), and a bound on it still leaves the empty ones out or in as it should.
+TEST_F(CursorTest, EmptyValuesUnderAFixedLeadingFieldKeepTheirPlace)
+{
+    auto oper = open(QStringLiteral("oper"));
+    const struct {
+        const char* account;
+        const char* number;
+        const char* documentDate;
+    } entries[] = {{"B", "b dated 2", "2003-01-09"}, {"A", "a other", "2003-01-01"}, {"B", "b undated 1", nullptr},
+                   {"B", "b dated 1", "2003-01-02"}, {"C", "c other", nullptr},       {"B", "b undated 2", nullptr}};
+    for (const auto& e : entries) {
+        oper->append();
+        oper->buffer().setText(QStringLiteral("KONTO"), QString::fromLatin1(e.account));
+        oper->buffer().setDate(QStringLiteral("DataKsieg"), d("2003-01-05"));
+        oper->buffer().setText(QStringLiteral("NUMER_DOK"), QString::fromLatin1(e.number));
+        if (e.documentDate)
+            oper->buffer().setDate(QStringLiteral("DataDok"), d(e.documentDate));
+        oper->post();
+    }
+    oper->setPageSize(1);
+    oper->setIndexFields(QStringLiteral("KONTO;DataDok"));
+    oper->setRange({QStringLiteral("B")}, {QStringLiteral("B")});
+    const QStringList forward{"b undated 1", "b undated 2", "b dated 1", "b dated 2"};
+    EXPECT_EQ(walk(*oper, "NUMER_DOK"), forward);
+    EXPECT_EQ(walkBack(*oper, "NUMER_DOK"), (QStringList{"b dated 2", "b dated 1", "b undated 2", "b undated 1"}));
+    EXPECT_EQ(oper->recordCount(), 4);
+    EXPECT_FALSE(oper->isEmpty());
+    EXPECT_TRUE(oper->findKey({QStringLiteral("B"), d("2003-01-09")}));
+    oper->prior();
+    EXPECT_EQ(oper->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("b dated 1"));
+
+    oper->setRange({QStringLiteral("B")}, {QStringLiteral("B"), d("2003-01-05")});
+    EXPECT_EQ(walk(*oper, "NUMER_DOK"), (QStringList{"b undated 1", "b undated 2", "b dated 1"}));
+    oper->setRange({QStringLiteral("B"), d("2003-01-01")}, {QStringLiteral("B")});
+    EXPECT_EQ(walk(*oper, "NUMER_DOK"), (QStringList{"b dated 1", "b dated 2"}));
+    EXPECT_EQ(oper->recordCount(), 2);
+}
+
 TEST_F(CursorTest, FilterHidesRecordsAndCounts)
 {
     auto oper = open(QStringLiteral("oper"));
