@@ -59,7 +59,7 @@ TFoParamFakt::TFoParamFakt(const QString& companyFolder, QWidget* parent) : QDia
     printLayout->addWidget(ParamSto, 3, 1);
 
     imprint_ = new ImprintGroup(printGroup);
-    ImprintControls::operator=(*imprint_);
+    ImprintControls::operator=(*imprint_); // the group's controls under the dialog's own names
     printLayout->addWidget(imprint_, 4, 0, 1, 2);
     top->addWidget(printGroup);
 

@@ -144,7 +144,7 @@ TParQRFakt::TParQRFakt(shell::Program& program, QWidget* parent)
     addButtons(PrintParameter::Footer, 4, printGroup);
 
     imprint_ = new ImprintGroup(printGroup);
-    ImprintControls::operator=(*imprint_);
+    ImprintControls::operator=(*imprint_); // the group's controls under the dialog's own names
     grid->addWidget(imprint_, 5, 0, 3, 2);
     addButtons(PrintParameter::Imprint, 5, printGroup);
 
