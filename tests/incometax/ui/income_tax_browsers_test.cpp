@@ -136,8 +136,8 @@ TEST_F(IncomeTaxBrowsers, OwnersBrowserShowsEachFieldOfTheCurrentOwnerInALabelOf
     clickRow(browser.DBGrid1, 1);
     EXPECT_EQ(shown("Nazwisko"), QStringLiteral("BRZOZA"));
     EXPECT_EQ(shown("Dokument"), QStringLiteral("Dowód osob"));
-    EXPECT_EQ(shown("UrzadURZAD"), QString());
-    EXPECT_EQ(shown("DATA_UR"), QString());
+    EXPECT_EQ(shown("UrzadURZAD"), "");
+    EXPECT_EQ(shown("DATA_UR"), "");
 
     // OK checks the shares: March is short, so the window stays open.
     browser.ButOK->click();
@@ -205,7 +205,7 @@ TEST_F(IncomeTaxBrowsers, SourcesBrowserAddsThroughItsDialogAndShowsTheMonths)
     browser.ButUsun->click();
     EXPECT_TRUE(IncomeSources(program).list(owner).empty());
     EXPECT_EQ(browser.DBGrid1->rowCount(), 0);
-    EXPECT_EQ(cell(browser.Miesiace, 0, 1), QString());
+    EXPECT_EQ(cell(browser.Miesiace, 0, 1), "");
 }
 
 TEST_F(IncomeTaxBrowsers, TaxScaleBrowserAddsABracketAndDeletesTheCurrentOne)
@@ -280,6 +280,28 @@ TEST_F(IncomeTaxBrowsers, Pit5PrintDialogPreviewsThePageChosenForTheScreensMonth
     dialog->ButAnuluj->click();
     EXPECT_FALSE(dialog->isVisible());
     ASSERT_TRUE(waitUntil([] { return TParQRPIT511::current() == nullptr; })) << "a closed dialog is freed";
+}
+
+// The Tab key goes from the catalogue buttons to the grid and on to what stands below it; in a
+// grid with rows it goes from cell to cell.
+TEST_F(IncomeTaxBrowsers, TheBrowsersKeepTheirTabOrder)
+{
+    const auto walk = [](QWidget* window, QWidget* first, int count) {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+        first->setFocus();
+        return tabWalk(count).join(QLatin1Char(' ')).toStdString();
+    };
+    const int owner = addOwner("ADAMSKI", 100);
+    TSpolka owners(program);
+    EXPECT_EQ(walk(&owners, owners.ButDopisz, 6), "ButDopisz ButZmien ButUsun ButZrodla DBGrid1 DBGrid1");
+    owners.hide();
+    TZrodla sources(program, owner);
+    EXPECT_EQ(walk(&sources, sources.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 Miesiace Miesiace");
+    sources.hide();
+    TTabDoch scale(program);
+    EXPECT_EQ(walk(&scale, scale.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 ButOK ButDopisz");
 }
 
 } // namespace

@@ -149,4 +149,27 @@ TEST_F(VehicleWindowsTest, TheRateDialogRefusesADateTakenAndTheTableShowsFourDec
     EXPECT_EQ(MileageRateOn(program, QDate(2026, 5, 5), 1200), 0.8358);
 }
 
+// The Tab key goes from the search field through the search and catalogue buttons to the grid
+// and on to the closing buttons, in every one of the three lists.
+TEST_F(VehicleWindowsTest, TheListsKeepTheirTabOrder)
+{
+    const auto walk = [](QWidget* window, QWidget* first) {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+        first->setFocus();
+        return tabWalk(9).join(QLatin1Char(' ')).toStdString();
+    };
+    const std::string listOrder = "Edit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 ButOK ButAnuluj Edit1";
+    TFoPojazdy vehicles(program);
+    EXPECT_EQ(walk(&vehicles, vehicles.Edit1), listOrder);
+    vehicles.hide();
+    TFoTrasy routes(program);
+    EXPECT_EQ(walk(&routes, routes.Edit1), listOrder);
+    routes.hide();
+    TTabPoj rates(program);
+    EXPECT_EQ(walk(&rates, rates.DateEdit1),
+              "DateEdit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 ButOK DateEdit1 ButSzukaj");
+}
+
 } // namespace
