@@ -4,6 +4,7 @@
 #include "shell/company_catalogue.h"
 #include "store/store_error.h"
 
+#include <QDialog>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -39,6 +40,13 @@ bool storeFromEditor(QWidget* editor, const std::function<void()>& store, const 
         return false;
     }
     return true;
+}
+
+void execUntilStored(QDialog* dialog, const std::function<void()>& store)
+{
+    while (dialog->exec() == QDialog::Accepted)
+        if (storeFromEditor(dialog, store, [] {}))
+            break;
 }
 
 } // namespace shell::ui

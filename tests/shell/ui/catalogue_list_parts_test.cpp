@@ -1,0 +1,98 @@
+// The parts the catalogue lists share: the add, change and delete buttons and keys reaching the
+// right action, the key of the row a grid stands on, and an editor run that stores.
+
+#include "shell/ui/catalogue_list_parts.h"
+#include "shell/ui/catalogue_window_steps.h"
+#include "support/window_driving.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace shell::ui;
+
+TEST(CatalogueListParts, ButtonsAndGridKeysRunTheirOwnAction)
+{
+    QDialog window;
+    auto* grid = new QTableWidget(0, 1, &window);
+    const CatalogueButtons buttons = catalogueButtons(&window, QStringLiteral("Dopisanie"), QStringLiteral("Zmiana"),
+                                                      QStringLiteral("Usunięcie"));
+    QStringList ran;
+    connectCatalogueActions(buttons, grid, [&] { ran << QStringLiteral("add"); }, [&] { ran << QStringLiteral("change"); },
+                            [&] { ran << QStringLiteral("remove"); });
+
+    const struct {
+        QPushButton* button;
+        const char* name;
+        const char* caption;
+        const char* hint;
+    } expected[] = {{buttons.add, "ButDopisz", "Dopisz", "Dopisanie"},
+                    {buttons.change, "ButZmien", "Zmień", "Zmiana"},
+                    {buttons.remove, "ButUsun", "Usuń", "Usunięcie"}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(e.button->objectName(), QString::fromUtf8(e.name));
+        EXPECT_EQ(e.button->text(), QString::fromUtf8(e.caption));
+        EXPECT_EQ(e.button->toolTip(), QString::fromUtf8(e.hint));
+        e.button->click();
+    }
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("add"), QStringLiteral("change"), QStringLiteral("remove")}));
+
+    ran.clear();
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Space, Qt::Key_Insert, Qt::Key_A})
+        pressKey(grid, key);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("remove"), QStringLiteral("change"), QStringLiteral("add")}))
+        << "each key its own action, other keys none";
+}
+
+TEST(CatalogueListParts, TheCurrentRowKeyIsNothingWithoutARow)
+{
+    QTableWidget grid(0, 2);
+    EXPECT_FALSE(currentRowKey<int>(&grid).has_value());
+    grid.setRowCount(2);
+    for (int row = 0; row < 2; ++row) {
+        auto* first = new QTableWidgetItem(QStringLiteral("row %1").arg(row));
+        first->setData(Qt::UserRole, 10 * (row + 1));
+        grid.setItem(row, 0, first);
+    }
+    grid.setCurrentCell(1, 1);
+    EXPECT_EQ(currentRowKey<int>(&grid), 20) << "the key stands in the first cell, whatever the column";
+    EXPECT_EQ(currentFirstCell(&grid)->text(), QStringLiteral("row 1"));
+    grid.setCurrentCell(-1, 0);
+    EXPECT_FALSE(currentRowKey<int>(&grid).has_value());
+}
+
+// An editor standing in for a dialog: exec() runs its store with what was "typed" when OK is
+// pressed.
+struct FakeEditor {
+    std::function<void(const QString&)> store;
+    std::optional<QString> typedOnOk;
+    bool storeSetDuringRun = false;
+    int exec()
+    {
+        storeSetDuringRun = static_cast<bool>(store);
+        if (typedOnOk && store)
+            store(*typedOnOk);
+        return typedOnOk ? QDialog::Accepted : QDialog::Rejected;
+    }
+};
+
+TEST(CatalogueListParts, AnEditorRunGivesTheKeyStoredOrKeepsTheCurrentOne)
+{
+    const auto write = [](const QString& typed) { return typed.toUpper(); };
+    FakeEditor editor;
+    EXPECT_EQ(runStoringEditor(&editor, QStringLiteral("KR 1"), write), QStringLiteral("KR 1")) << "cancelled";
+    EXPECT_TRUE(editor.storeSetDuringRun);
+    EXPECT_FALSE(editor.store) << "the store is cleared after the run";
+
+    editor.typedOnOk = QStringLiteral("wa 2");
+    EXPECT_EQ(runStoringEditor(&editor, QStringLiteral("KR 1"), write), QStringLiteral("WA 2"));
+    EXPECT_FALSE(editor.store);
+}
+
+} // namespace
