@@ -136,8 +136,8 @@ TEST_F(IncomeTaxBrowsers, OwnersBrowserShowsEachFieldOfTheCurrentOwnerInALabelOf
     clickRow(browser.DBGrid1, 1);
     EXPECT_EQ(shown("Nazwisko"), QStringLiteral("BRZOZA"));
     EXPECT_EQ(shown("Dokument"), QStringLiteral("Dowód osob"));
-    EXPECT_EQ(shown("UrzadURZAD"), "");
-    EXPECT_EQ(shown("DATA_UR"), "");
+    EXPECT_EQ(shown("UrzadURZAD"), QString());
+    EXPECT_EQ(shown("DATA_UR"), QString());
 
     // OK checks the shares: March is short, so the window stays open.
     browser.ButOK->click();
@@ -205,7 +205,7 @@ TEST_F(IncomeTaxBrowsers, SourcesBrowserAddsThroughItsDialogAndShowsTheMonths)
     browser.ButUsun->click();
     EXPECT_TRUE(IncomeSources(program).list(owner).empty());
     EXPECT_EQ(browser.DBGrid1->rowCount(), 0);
-    EXPECT_EQ(cell(browser.Miesiace, 0, 1), "");
+    EXPECT_EQ(cell(browser.Miesiace, 0, 1), QString());
 }
 
 TEST_F(IncomeTaxBrowsers, TaxScaleBrowserAddsABracketAndDeletesTheCurrentOne)
