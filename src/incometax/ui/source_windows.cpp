@@ -86,15 +86,10 @@ TZrodlaEdit::TZrodlaEdit(QWidget* parent) : QDialog(parent)
     layout->addWidget(months);
     layout->addLayout(shell::ui::closingRow({ButZapisz, ButAnuluj}));
 
-    const auto enable = [this] { ButZapisz->setEnabled(true); };
-    connect(Rodzaj, &QComboBox::activated, this, enable);
-    for (QLineEdit* e : {Nazwa, Miejsce, NIP, REGON})
-        connect(e, &QLineEdit::textEdited, this, enable);
-    for (size_t i = 0; i < 12; ++i) {
-        connect(Przychod[i], &QLineEdit::textEdited, this, enable);
-        connect(Koszty[i], &QLineEdit::textEdited, this, enable);
-        connect(Udzial[i], &QDoubleSpinBox::valueChanged, this, enable);
-    }
+    std::vector<QWidget*> fields = {Rodzaj, Nazwa, Miejsce, NIP, REGON};
+    for (size_t i = 0; i < 12; ++i)
+        fields.insert(fields.end(), {Przychod[i], Koszty[i], Udzial[i]});
+    shell::ui::enableOnEdit(ButZapisz, fields);
     connect(ButZapisz, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -85,7 +85,7 @@ void TTabDochEdit::ButZapiszClick()
 {
     const Money typed = shell::ui::amountIn(OdDochodu);
     const TaxBracket bracket{static_cast<int>(typed.units() / Money::UnitsPerZloty), Stawka->value()};
-    const bool done = shell::ui::storeFromEditor(
+    shell::ui::storeAndClose(
         this,
         [&] {
             TaxScale scale(program_);
@@ -94,9 +94,7 @@ void TTabDochEdit::ButZapiszClick()
             else
                 scale.add(bracket);
         },
-        [this] { OdDochodu->setFocus(); });
-    if (done)
-        accept();
+        OdDochodu);
 }
 
 TTabDoch::TTabDoch(shell::Program& program, QWidget* parent) : QDialog(parent), program_(program)
@@ -205,8 +203,7 @@ TTabRycz::TTabRycz(shell::Program& program, QWidget* parent) : QDialog(parent), 
     Stawki[0]->setValue(rateValue(defaults.trade));
     Stawki[1]->setValue(rateValue(defaults.production));
     Stawki[2]->setValue(rateValue(defaults.services));
-    for (QDoubleSpinBox* box : Stawki)
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { ButZapisz->setEnabled(true); });
+    shell::ui::enableOnEdit(ButZapisz, std::vector<QWidget*>(Stawki.begin(), Stawki.end()));
     connect(ButZapisz, &QPushButton::clicked, this, &TTabRycz::ButZapiszClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -323,7 +320,7 @@ TTabZUS::TTabZUS(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(shell::ui::closingRow({ButZapisz, ButAnuluj}));
-    connect(Podstawa, &QLineEdit::textEdited, this, [this] { ButZapisz->setEnabled(true); });
+    shell::ui::enableOnEdit(ButZapisz, {Podstawa});
     connect(ButZapisz, &QPushButton::clicked, this, &TTabZUS::ButZapiszClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 

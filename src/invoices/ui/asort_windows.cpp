@@ -246,8 +246,7 @@ void TFoAsortEdit::BitBtn7Click()
 
 void TFoAsortEdit::ButOKClick()
 {
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(typed()); }, [this] { Wyr->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(typed()); }, Wyr);
 }
 
 TFoAsort::TFoAsort(shell::Program& program, QWidget* parent) : QDialog(parent), program_(program), products_(program)

@@ -74,8 +74,7 @@ void TFoFormulkiEdit::showEvent(QShowEvent* event)
 
 void TFoFormulkiEdit::ButOKClick()
 {
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(typed()); }, [this] { Edit1->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(typed()); }, Edit1);
 }
 
 TFoFormulki::TFoFormulki(shell::Program& program, QWidget* parent) : QDialog(parent), phrases_(program)

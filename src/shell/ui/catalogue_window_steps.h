@@ -6,8 +6,10 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QDialog;
+class QPushButton;
 class QTableWidget;
 class QWidget;
 
@@ -24,6 +26,14 @@ void deleteCurrentRow(QWidget* parent, QTableWidget* grid, const std::function<v
 // where the user must change something; a store error is shown. Returns whether the record was
 // stored (the editor then closes with OK); otherwise the editor stays open with what was typed.
 bool storeFromEditor(QWidget* editor, const std::function<void()>& store, const std::function<void()>& refused);
+
+// OK of a catalogue editor that stores: runs `store` as storeFromEditor does, putting the cursor
+// on `refusedField` after a refusal, and closes the editor with OK once stored.
+void storeAndClose(QDialog* editor, const std::function<void()>& store, QWidget* refusedField);
+
+// Makes any edit of the fields (text typed, a number or a choice changed) enable the button, an
+// editor's OK that waits for a change. Takes edit fields, spin boxes and combo boxes.
+void enableOnEdit(QPushButton* button, const std::vector<QWidget*>& fields);
 
 // Runs an editor that stores through its own `store` member, set for this run to `write` (which
 // writes what was typed and gives back the key of the record written) and cleared after it.

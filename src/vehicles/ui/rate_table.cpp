@@ -57,10 +57,7 @@ TTabPojEdit::TTabPojEdit(QWidget* parent) : QDialog(parent)
     top->addWidget(group);
     top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
 
-    const auto changed = [this] { ButOK->setEnabled(true); };
-    connect(OdDnia, &QLineEdit::textEdited, this, changed);
-    connect(Poj_900, &QDoubleSpinBox::valueChanged, this, changed);
-    connect(Poj_901, &QDoubleSpinBox::valueChanged, this, changed);
+    shell::ui::enableOnEdit(ButOK, {OdDnia, Poj_900, Poj_901});
     connect(ButOK, &QPushButton::clicked, this, &TTabPojEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -95,8 +92,7 @@ void TTabPojEdit::ButOKClick()
 {
     if (!ButOK->isEnabled() || !shell::ui::checkDateFields(this))
         return;
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(input()); }, [this] { OdDnia->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(input()); }, OdDnia);
 }
 
 TTabPoj::TTabPoj(shell::Program& program, QWidget* parent) : QDialog(parent), rates_(program)

@@ -43,10 +43,7 @@ TFoTrasyEdit::TFoTrasyEdit(QWidget* parent) : QDialog(parent)
     top->addLayout(form);
     top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
 
-    const auto changed = [this] { ButOK->setEnabled(true); };
-    for (QLineEdit* field : {Start, Stop, Cel})
-        connect(field, &QLineEdit::textEdited, this, changed);
-    connect(Odleglosc, &QSpinBox::valueChanged, this, changed);
+    shell::ui::enableOnEdit(ButOK, {Start, Stop, Cel, Odleglosc});
     connect(ButOK, &QPushButton::clicked, this, &TFoTrasyEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -83,8 +80,7 @@ void TFoTrasyEdit::ButOKClick()
 {
     if (!ButOK->isEnabled())
         return;
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(input()); }, [this] { Start->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(input()); }, Start);
 }
 
 TFoTrasy::TFoTrasy(shell::Program& program, QWidget* parent) : QDialog(parent), routes_(program)

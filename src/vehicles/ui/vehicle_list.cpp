@@ -42,10 +42,7 @@ TFoPojazdyEdit::TFoPojazdyEdit(QWidget* parent) : QDialog(parent)
     top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
     Marka->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
-    const auto changed = [this] { ButOK->setEnabled(true); };
-    for (QLineEdit* field : {NrRej, Marka, Wlas})
-        connect(field, &QLineEdit::textEdited, this, changed);
-    connect(Pojcm3, &QSpinBox::valueChanged, this, changed);
+    shell::ui::enableOnEdit(ButOK, {NrRej, Marka, Wlas, Pojcm3});
     connect(ButOK, &QPushButton::clicked, this, &TFoPojazdyEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -82,10 +79,7 @@ void TFoPojazdyEdit::ButOKClick()
 {
     if (!ButOK->isEnabled())
         return;
-    const bool stored = shell::ui::storeFromEditor(
-        this, [this] { if (store) store(input()); }, [this] { NrRej->setFocus(); });
-    if (stored)
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(input()); }, NrRej);
 }
 
 TFoPojazdy::TFoPojazdy(shell::Program& program, QWidget* parent)

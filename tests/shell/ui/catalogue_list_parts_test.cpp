@@ -5,8 +5,12 @@
 #include "shell/ui/catalogue_window_steps.h"
 #include "support/window_driving.h"
 
+#include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -93,6 +97,37 @@ TEST(CatalogueListParts, AnEditorRunGivesTheKeyStoredOrKeepsTheCurrentOne)
     editor.typedOnOk = QStringLiteral("wa 2");
     EXPECT_EQ(runStoringEditor(&editor, QStringLiteral("KR 1"), write), QStringLiteral("WA 2"));
     EXPECT_FALSE(editor.store);
+}
+
+TEST(CatalogueListParts, AnEditorsOkWaitsForTheUserToChangeAField)
+{
+    QDialog editor;
+    auto* ok = new QPushButton(&editor);
+    auto* text = new QLineEdit(&editor);
+    auto* whole = new QSpinBox(&editor);
+    auto* real = new QDoubleSpinBox(&editor);
+    auto* choice = new QComboBox(&editor);
+    choice->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    enableOnEdit(ok, {text, whole, real, choice});
+
+    const struct {
+        const char* field;
+        std::function<void()> edit;
+    } cases[] = {
+        {"typing", [&] { typeText(text, QStringLiteral("x")); }},
+        {"a whole number", [&] { whole->setValue(3); }},
+        {"a number with decimals", [&] { real->setValue(2.5); }},
+        {"a choice", [&] { choice->activated(1); }},
+    };
+    for (const auto& c : cases) {
+        ok->setEnabled(false);
+        c.edit();
+        EXPECT_TRUE(ok->isEnabled()) << c.field;
+    }
+    ok->setEnabled(false);
+    text->setText(QStringLiteral("filled in by the program"));
+    choice->setCurrentIndex(0);
+    EXPECT_FALSE(ok->isEnabled()) << "what the program puts into a field is no change of the user's";
 }
 
 } // namespace
