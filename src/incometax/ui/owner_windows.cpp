@@ -331,12 +331,9 @@ TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), pr
 {
     setObjectName(QStringLiteral("Spolka"));
     setWindowTitle(QStringLiteral("Właściciele - przeglądanie"));
-    const shell::ui::CatalogueButtons actions = shell::ui::catalogueButtons(
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
         this, QStringLiteral("Dopisanie właściciela/wspólnika"), QStringLiteral("Zmiana danych właściciela/wspólnika"),
         QStringLiteral("Usunięcie właściciela/wspólnika"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
     ButZrodla = shell::ui::button(this, QStringLiteral("ButZrodla"), QStringLiteral("Źródła"),
                                   QStringLiteral("Dodatkowe źródła przychodów właściciela/wspólnika"));
 
@@ -372,7 +369,7 @@ TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     SpolkaEdit->openSources = [this] {
         ButZrodlaClick();
     };
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     // The sources page answers the keys as the owners' grid does.
     shell::ui::installBrowserKeys(ZrodlaGrid, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },

@@ -142,12 +142,9 @@ TZrodla::TZrodla(shell::Program& program, int SourceOwner, QWidget* parent)
 {
     setObjectName(QStringLiteral("Zrodla"));
     setWindowTitle(QStringLiteral("Źródła przychodów - przeglądanie"));
-    const shell::ui::CatalogueButtons actions = shell::ui::catalogueButtons(
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
         this, QStringLiteral("Dopisanie źródła przychodów"), QStringLiteral("Zmiana parametrów źródła przychodów"),
         QStringLiteral("Usunięcie źródła przychodów"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
     DBGrid1 = new QTableWidget(0, 5, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Rodzaj"), QStringLiteral("Pełna nazwa firmy/Opis źródła przychodu"),
@@ -170,7 +167,7 @@ TZrodla::TZrodla(shell::Program& program, int SourceOwner, QWidget* parent)
     resize(960, 520);
 
     ZrodlaEdit = new TZrodlaEdit(this);
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);

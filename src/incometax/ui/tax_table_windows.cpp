@@ -101,12 +101,9 @@ TTabDoch::TTabDoch(shell::Program& program, QWidget* parent) : QDialog(parent), 
 {
     setObjectName(QStringLiteral("TabDoch"));
     setWindowTitle(QStringLiteral("Tabela podatku dochodowego"));
-    const shell::ui::CatalogueButtons actions = shell::ui::catalogueButtons(
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
         this, QStringLiteral("Dopisanie progu podatkowego"), QStringLiteral("Zmiana progu podatkowego"),
         QStringLiteral("Usunięcie progu podatkowego"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
     DBGrid1 = new QTableWidget(0, 2, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Procent")});
@@ -117,7 +114,7 @@ TTabDoch::TTabDoch(shell::Program& program, QWidget* parent) : QDialog(parent), 
     layout->addWidget(DBGrid1);
     layout->addLayout(shell::ui::closingRow({ButOK}));
     TabDochEdit = new TTabDochEdit(program_, this);
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);

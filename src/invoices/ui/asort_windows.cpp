@@ -257,12 +257,9 @@ TFoAsort::TFoAsort(shell::Program& program, QWidget* parent) : QDialog(parent), 
     auto* searchLabel = new QLabel(QStringLiteral("Szukaj"), this);
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), ProductSearchWidth);
     ButSzukaj = shell::ui::button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj"));
-    const shell::ui::CatalogueButtons actions =
-        shell::ui::catalogueButtons(this, QStringLiteral("Dopisanie towaru/usługi"), QStringLiteral("Zmiana towaru/usługi"),
-                                    QStringLiteral("Usunięcie towaru/usługi"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie towaru/usługi"), QStringLiteral("Zmiana towaru/usługi"),
+        QStringLiteral("Usunięcie towaru/usługi"));
     ButParam = shell::ui::button(this, QStringLiteral("ButParam"), InvoicingParametersCaption, InvoicingParametersCaption);
     top->addLayout(shell::ui::toolRow({searchLabel, Edit1, ButSzukaj, ButDopisz, ButZmien, ButUsun, ButParam}));
 
@@ -320,7 +317,7 @@ TFoAsort::TFoAsort(shell::Program& program, QWidget* parent) : QDialog(parent), 
 
     AsortEdit = new TFoAsortEdit(program_.lists().UnitList, program_.lists().InvoiceVatRateList, this);
 
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoAsort::ButSzukajClick);

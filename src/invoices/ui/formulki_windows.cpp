@@ -85,11 +85,8 @@ TFoFormulki::TFoFormulki(shell::Program& program, QWidget* parent) : QDialog(par
     auto* searchLabel = new QLabel(QStringLiteral("Szukaj"), this);
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), PhraseSearchWidth);
     ButSzukaj = shell::ui::button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj"));
-    const shell::ui::CatalogueButtons actions = shell::ui::catalogueButtons(
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
         this, QStringLiteral("Dopisanie formułki"), QStringLiteral("Zmiana formułki"), QStringLiteral("Usunięcie formułki"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
     top->addLayout(shell::ui::toolRow({searchLabel, Edit1, ButSzukaj, ButDopisz, ButZmien, ButUsun}));
 
     auto* body = new QHBoxLayout;
@@ -119,7 +116,7 @@ TFoFormulki::TFoFormulki(shell::Program& program, QWidget* parent) : QDialog(par
 
     FormulkiEdit = new TFoFormulkiEdit(this);
 
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoFormulki::ButSzukajClick);

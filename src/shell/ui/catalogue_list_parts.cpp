@@ -8,8 +8,9 @@
 
 namespace shell::ui {
 
-CatalogueButtons catalogueButtons(QWidget* parent, const QString& addHint, const QString& changeHint,
-                                  const QString& removeHint)
+std::tuple<QPushButton*, QPushButton*, QPushButton*> catalogueButtons(QWidget* parent, const QString& addHint,
+                                                                      const QString& changeHint,
+                                                                      const QString& removeHint)
 {
     return {button(parent, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"), addHint),
             button(parent, QStringLiteral("ButZmien"), QStringLiteral("Zmień"), changeHint),

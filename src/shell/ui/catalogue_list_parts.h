@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class QHBoxLayout;
@@ -15,14 +16,18 @@ class QWidget;
 
 namespace shell::ui {
 
-// "Dopisz", "Zmień" and "Usuń" (`ButDopisz`, `ButZmien`, `ButUsun`), each with its hint.
+// "Dopisz", "Zmień" and "Usuń" (`ButDopisz`, `ButZmien`, `ButUsun`) in that order, each with its
+// hint.
+std::tuple<QPushButton*, QPushButton*, QPushButton*> catalogueButtons(QWidget* parent, const QString& addHint,
+                                                                      const QString& changeHint,
+                                                                      const QString& removeHint);
+
+// The buttons that add, change and delete.
 struct CatalogueButtons {
     QPushButton* add;
     QPushButton* change;
     QPushButton* remove;
 };
-CatalogueButtons catalogueButtons(QWidget* parent, const QString& addHint, const QString& changeHint,
-                                  const QString& removeHint);
 
 // Makes the three buttons, and Insert, Space and Delete on the grid, run the three actions.
 void connectCatalogueActions(const CatalogueButtons& buttons, QWidget* grid, const std::function<void()>& add,

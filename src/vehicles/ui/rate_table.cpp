@@ -102,11 +102,8 @@ TTabPoj::TTabPoj(shell::Program& program, QWidget* parent) : QDialog(parent), ra
     auto* searchLabel = new QLabel(QStringLiteral("Szukaj:"), this);
     DateEdit1 = new shell::ui::DateField(this, QStringLiteral("DateEdit1"), shell::ui::DateField::Kind::Optional);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj stawki"));
-    const shell::ui::CatalogueButtons actions = shell::ui::catalogueButtons(
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
         this, QStringLiteral("Dopisanie stawki"), QStringLiteral("Modyfikacja stawki"), QStringLiteral("Usunięcie stawki"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
 
     DBGrid1 = new QTableWidget(0, 3, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -124,7 +121,7 @@ TTabPoj::TTabPoj(shell::Program& program, QWidget* parent) : QDialog(parent), ra
 
     TabPojEdit = new TTabPojEdit(this);
 
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     shell::ui::onEnter(DateEdit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TTabPoj::ButSzukajClick);

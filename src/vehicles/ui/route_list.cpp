@@ -91,11 +91,8 @@ TFoTrasy::TFoTrasy(shell::Program& program, QWidget* parent) : QDialog(parent), 
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), 20);
     Edit1->setToolTip(QStringLiteral("Wpisz szukaną miejscowość"));
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj trasy"));
-    const shell::ui::CatalogueButtons actions = shell::ui::catalogueButtons(
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
         this, QStringLiteral("Dopisanie trasy"), QStringLiteral("Modyfikacja trasy"), QStringLiteral("Usunięcie trasy"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
 
     DBGrid1 = new QTableWidget(0, 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -113,7 +110,7 @@ TFoTrasy::TFoTrasy(shell::Program& program, QWidget* parent) : QDialog(parent), 
 
     TrasyEdit = new TFoTrasyEdit(this);
 
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     shell::ui::onEnter(DBGrid1, [this] { ButOKClick(); });

@@ -90,12 +90,9 @@ TFoPojazdy::TFoPojazdy(shell::Program& program, QWidget* parent)
     auto* searchLabel = new QLabel(QStringLiteral("Szukaj"), this);
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), 20);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj pojazdu"));
-    const shell::ui::CatalogueButtons actions = shell::ui::catalogueButtons(
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
         this, QStringLiteral("Dopisanie pojazdu"), QStringLiteral("Modyfikacja informacji o pojeździe"),
         QStringLiteral("Usunięcie pojazdu"));
-    ButDopisz = actions.add;
-    ButZmien = actions.change;
-    ButUsun = actions.remove;
 
     DBGrid1 = new QTableWidget(0, 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -114,7 +111,7 @@ TFoPojazdy::TFoPojazdy(shell::Program& program, QWidget* parent)
 
     PojazdyEdit = new TFoPojazdyEdit(this);
 
-    shell::ui::connectCatalogueActions(actions, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                        [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     shell::ui::onEnter(DBGrid1, [this] { ButOKClick(); });

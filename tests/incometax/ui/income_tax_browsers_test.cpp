@@ -286,22 +286,15 @@ TEST_F(IncomeTaxBrowsers, Pit5PrintDialogPreviewsThePageChosenForTheScreensMonth
 // grid with rows it goes from cell to cell.
 TEST_F(IncomeTaxBrowsers, TheBrowsersKeepTheirTabOrder)
 {
-    const auto walk = [](QWidget* window, QWidget* first, int count) {
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
-        first->setFocus();
-        return tabWalk(count).join(QLatin1Char(' ')).toStdString();
-    };
     const int owner = addOwner("ADAMSKI", 100);
     TSpolka owners(program);
-    EXPECT_EQ(walk(&owners, owners.ButDopisz, 6), "ButDopisz ButZmien ButUsun ButZrodla DBGrid1 DBGrid1");
+    EXPECT_EQ(tabWalkFrom(&owners, owners.ButDopisz, 6), "ButDopisz ButZmien ButUsun ButZrodla DBGrid1 DBGrid1");
     owners.hide();
     TZrodla sources(program, owner);
-    EXPECT_EQ(walk(&sources, sources.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 Miesiace Miesiace");
+    EXPECT_EQ(tabWalkFrom(&sources, sources.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 Miesiace Miesiace");
     sources.hide();
     TTabDoch scale(program);
-    EXPECT_EQ(walk(&scale, scale.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 ButOK ButDopisz");
+    EXPECT_EQ(tabWalkFrom(&scale, scale.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 ButOK ButDopisz");
 }
 
 } // namespace

@@ -227,17 +227,12 @@ TEST_F(InvoicingWindows, TheMainWindowOpensTheThreeInvoicingEntries)
 // and the closing buttons.
 TEST_F(InvoicingWindows, TheListsKeepTheirTabOrder)
 {
-    const auto walk = [](QWidget* window, QWidget* first, int count) {
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
-        first->setFocus();
-        return tabWalk(count).join(QLatin1Char(' ')).toStdString();
-    };
     writeDefaultParameters();
     TFoAsort products(program);
-    EXPECT_EQ(walk(&products, products.Edit1, 10), "Edit1 ButSzukaj ButDopisz ButZmien ButUsun ButParam DBGrid1 Opis ButOK ButAN");
+    EXPECT_EQ(tabWalkFrom(&products, products.Edit1, 10),
+              "Edit1 ButSzukaj ButDopisz ButZmien ButUsun ButParam DBGrid1 Opis ButOK ButAN");
     products.hide();
     TFoFormulki phrases(program);
-    EXPECT_EQ(walk(&phrases, phrases.Edit1, 10), "Edit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 Tresc ButOK ButAN Edit1");
+    EXPECT_EQ(tabWalkFrom(&phrases, phrases.Edit1, 10),
+              "Edit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 Tresc ButOK ButAN Edit1");
 }

@@ -25,8 +25,9 @@ TEST(CatalogueListParts, ButtonsAndGridKeysRunTheirOwnAction)
 {
     QDialog window;
     auto* grid = new QTableWidget(0, 1, &window);
-    const CatalogueButtons buttons = catalogueButtons(&window, QStringLiteral("Dopisanie"), QStringLiteral("Zmiana"),
-                                                      QStringLiteral("Usunięcie"));
+    CatalogueButtons buttons{};
+    std::tie(buttons.add, buttons.change, buttons.remove) =
+        catalogueButtons(&window, QStringLiteral("Dopisanie"), QStringLiteral("Zmiana"), QStringLiteral("Usunięcie"));
     QStringList ran;
     connectCatalogueActions(buttons, grid, [&] { ran << QStringLiteral("add"); }, [&] { ran << QStringLiteral("change"); },
                             [&] { ran << QStringLiteral("remove"); });

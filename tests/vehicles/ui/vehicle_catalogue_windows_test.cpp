@@ -153,22 +153,15 @@ TEST_F(VehicleWindowsTest, TheRateDialogRefusesADateTakenAndTheTableShowsFourDec
 // and on to the closing buttons, in every one of the three lists.
 TEST_F(VehicleWindowsTest, TheListsKeepTheirTabOrder)
 {
-    const auto walk = [](QWidget* window, QWidget* first) {
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
-        first->setFocus();
-        return tabWalk(9).join(QLatin1Char(' ')).toStdString();
-    };
     const std::string listOrder = "Edit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 ButOK ButAnuluj Edit1";
     TFoPojazdy vehicles(program);
-    EXPECT_EQ(walk(&vehicles, vehicles.Edit1), listOrder);
+    EXPECT_EQ(tabWalkFrom(&vehicles, vehicles.Edit1, 9), listOrder);
     vehicles.hide();
     TFoTrasy routes(program);
-    EXPECT_EQ(walk(&routes, routes.Edit1), listOrder);
+    EXPECT_EQ(tabWalkFrom(&routes, routes.Edit1, 9), listOrder);
     routes.hide();
     TTabPoj rates(program);
-    EXPECT_EQ(walk(&rates, rates.DateEdit1),
+    EXPECT_EQ(tabWalkFrom(&rates, rates.DateEdit1, 9),
               "DateEdit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 ButOK DateEdit1 ButSzukaj");
 }
 
