@@ -369,8 +369,8 @@ TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     SpolkaEdit->openSources = [this] {
         ButZrodlaClick();
     };
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     // The sources page answers the keys as the owners' grid does.
     shell::ui::installBrowserKeys(ZrodlaGrid, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
                                   [this] { ButUsunClick(); });

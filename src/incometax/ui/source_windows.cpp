@@ -167,8 +167,8 @@ TZrodla::TZrodla(shell::Program& program, int SourceOwner, QWidget* parent)
     resize(960, 520);
 
     ZrodlaEdit = new TZrodlaEdit(this);
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);

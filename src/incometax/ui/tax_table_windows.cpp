@@ -114,8 +114,8 @@ TTabDoch::TTabDoch(shell::Program& program, QWidget* parent) : QDialog(parent), 
     layout->addWidget(DBGrid1);
     layout->addLayout(shell::ui::closingRow({ButOK}));
     TabDochEdit = new TTabDochEdit(program_, this);
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     reload(std::nullopt);

@@ -317,8 +317,8 @@ TFoAsort::TFoAsort(shell::Program& program, QWidget* parent) : QDialog(parent), 
 
     AsortEdit = new TFoAsortEdit(program_.lists().UnitList, program_.lists().InvoiceVatRateList, this);
 
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoAsort::ButSzukajClick);
     connect(ButParam, &QPushButton::clicked, this, &TFoAsort::ButParamClick);

@@ -116,8 +116,8 @@ TFoFormulki::TFoFormulki(shell::Program& program, QWidget* parent) : QDialog(par
 
     FormulkiEdit = new TFoFormulkiEdit(this);
 
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoFormulki::ButSzukajClick);
     connect(ButOK, &QPushButton::clicked, this, &TFoFormulki::ButOKClick);

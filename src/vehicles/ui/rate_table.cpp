@@ -121,8 +121,8 @@ TTabPoj::TTabPoj(shell::Program& program, QWidget* parent) : QDialog(parent), ra
 
     TabPojEdit = new TTabPojEdit(this);
 
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(DateEdit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TTabPoj::ButSzukajClick);
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -110,8 +110,8 @@ TFoTrasy::TFoTrasy(shell::Program& program, QWidget* parent) : QDialog(parent), 
 
     TrasyEdit = new TFoTrasyEdit(this);
 
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     shell::ui::onEnter(DBGrid1, [this] { ButOKClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoTrasy::ButSzukajClick);

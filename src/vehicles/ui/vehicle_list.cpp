@@ -111,8 +111,8 @@ TFoPojazdy::TFoPojazdy(shell::Program& program, QWidget* parent)
 
     PojazdyEdit = new TFoPojazdyEdit(this);
 
-    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                       [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     shell::ui::onEnter(DBGrid1, [this] { ButOKClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoPojazdy::ButSzukajClick);
