@@ -7,6 +7,7 @@
 #include "company_unit.h"
 #include "errors.h"
 #include "invoice_input.h"
+#include "invoice_number_argument.h"
 #include "invoices/invoice_details.h"
 #include "invoices/invoice_numbers.h"
 #include "invoices/invoice_posting.h"
@@ -70,18 +71,12 @@ int compute(CommandContext& context)
     return ExitSuccess;
 }
 
-// SERIES NUMBER of a stored invoice; the empty series is given as an empty argument ("").
+// SERIES NUMBER of a stored invoice and nothing after them.
 invoices::InvoiceNumber invoiceArguments(CommandContext& context)
 {
-    const QString series = shell::capitalCode(context.args.takePositional(QStringLiteral("SERIES")));
-    const QString text = context.args.takePositional(QStringLiteral("NUMBER"));
+    const invoices::InvoiceNumber number = takeInvoiceNumber(context.args);
     context.args.expectEnd();
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok)
-        throw UsageError(QStringLiteral("NUMBER ma być numerem faktury (liczbą całkowitą), podano %1.").arg(text));
-    shell::checkTypedLength(series, invoices::SeriesWidth, QStringLiteral("BID"));
-    return {series, number};
+    return number;
 }
 
 // A stored invoice: its header with the calculated fields, its `items` and its `payments`.

@@ -5,12 +5,12 @@
 
 #include "commands.h"
 #include "errors.h"
+#include "invoice_number_argument.h"
 #include "print_output.h"
 
 #include "invoices/invoice_details.h"
 #include "invoices/invoice_print_settings.h"
 #include "invoices/invoice_printout.h"
-#include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/store_error.h"
 
@@ -18,21 +18,9 @@ namespace cli {
 
 namespace {
 
-invoices::InvoiceNumber takeInvoiceNumber(CommandContext& context)
-{
-    const QString series = shell::capitalCode(context.args.takePositional(QStringLiteral("SERIES")));
-    shell::checkTypedLength(series, invoices::SeriesWidth, QStringLiteral("BID"));
-    const QString numberText = context.args.takePositional(QStringLiteral("NUMBER"));
-    bool ok = false;
-    const int number = numberText.toInt(&ok);
-    if (!ok || number < 1)
-        throw UsageError(QStringLiteral("NUMBER ma być numerem faktury (liczbą całkowitą od 1), podano %1.").arg(numberText));
-    return {series, number};
-}
-
 int printInvoice(CommandContext& context)
 {
-    const invoices::InvoiceNumber number = takeInvoiceNumber(context);
+    const invoices::InvoiceNumber number = takeInvoiceNumber(context.args, 1);
     const std::optional<QString> copiesText = context.args.takeOption(QStringLiteral("--copies"));
     const std::optional<QString> imprintText = context.args.takeOption(QStringLiteral("--imprint"));
     const PrintTarget target = takePrintTarget(context);

@@ -254,15 +254,14 @@ Pit5Input readPit5Input(shell::Program& program, int ownerLp)
 
     auto months = program.tables().open(store::Alias::RORODIROFIRMA, MonthDataTable);
     months->setRange({ownerLp}, {ownerLp});
-    for (; !months->eof(); months->next()) {
-        const int m = months->record().integer(QStringLiteral("MC"));
+    for (store::Record& r : months->readAll()) {
+        const int m = r.integer(QStringLiteral("MC"));
         if (m >= 1 && m <= 12)
-            input.monthData[static_cast<size_t>(m - 1)] = months->record();
+            input.monthData[static_cast<size_t>(m - 1)] = std::move(r);
     }
 
     auto sums = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
-    for (; !sums->eof(); sums->next()) {
-        const store::Record& r = sums->record();
+    for (const store::Record& r : sums->readAll()) {
         const int m = r.integer(QStringLiteral("MC"));
         if (m < 1 || m > 12)
             continue;
@@ -282,8 +281,7 @@ Pit5Input readPit5Input(shell::Program& program, int ownerLp)
     for (const auto& [code, target] : {std::pair{ledger::ClosingStockCode, &input.closingStock},
                                        std::pair{ledger::OpeningStockCode, &input.openingStock}}) {
         ledger->setRange({code}, {code});
-        for (; !ledger->eof(); ledger->next()) {
-            const store::Record& r = ledger->record();
+        for (const store::Record& r : ledger->readAll()) {
             if (r.text(QStringLiteral("KONTO")) != code)
                 continue;
             target->push_back({r.date(QStringLiteral("DataKsieg")).month(), r.money(QStringLiteral("TOWARY"))});
@@ -343,11 +341,8 @@ Pit5Figures ComputePit5(const Pit5Input& input, int settlementMonth)
     std::vector<Money> running(monthTable->fields.size());
     for (int m = 1; m <= 12; ++m) {
         if (const auto& data = input.monthData[static_cast<size_t>(m - 1)])
-            for (int field : moneyFields) {
-                const QVariant& v = data->value(field);
-                if (!v.isNull())
-                    running[static_cast<size_t>(field)] += v.value<Money>();
-            }
+            for (int field : moneyFields)
+                running[static_cast<size_t>(field)] += data->money(field);
         toDate[static_cast<size_t>(m - 1)] = running;
     }
     // The positions of the fields read below, looked up once for each name written there.

@@ -187,10 +187,7 @@ std::vector<store::Record> IncomeSources::list(int ownerLp) const
     auto cursor = openSources(program_);
     cursor->setIndex(SourceIndex);
     cursor->setRange({ownerLp}, {ownerLp});
-    std::vector<store::Record> sources;
-    for (; !cursor->eof(); cursor->next())
-        sources.push_back(cursor->record());
-    return sources;
+    return cursor->readAll();
 }
 
 std::optional<store::Record> IncomeSources::find(int lp) const

@@ -197,10 +197,7 @@ std::vector<store::Record> Owners::list() const
 {
     auto cursor = openTable(program_, OwnersTable);
     cursor->setCalcFields(computeOwnerFields);
-    std::vector<store::Record> owners;
-    for (; !cursor->eof(); cursor->next())
-        owners.push_back(cursor->record());
-    return owners;
+    return cursor->readAll();
 }
 
 std::optional<store::Record> Owners::find(int lp) const

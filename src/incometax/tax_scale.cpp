@@ -32,9 +32,8 @@ std::vector<TaxBracket> TaxScale::list() const
 {
     auto cursor = program_.tables().open(store::Alias::RORODIRO, TaxScaleTable);
     std::vector<TaxBracket> brackets;
-    for (; !cursor->eof(); cursor->next())
-        brackets.push_back({cursor->record().integer(QStringLiteral("PODSTAWA")),
-                            cursor->record().integer(QStringLiteral("PROCENT"))});
+    for (const store::Record& r : cursor->readAll())
+        brackets.push_back({r.integer(QStringLiteral("PODSTAWA")), r.integer(QStringLiteral("PROCENT"))});
     return brackets;
 }
 

@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -125,7 +127,7 @@ Cursor::Cursor(std::shared_ptr<Database> db, const QString& tableName, Access ac
         throw StoreError(QStringLiteral("Nieznana tabela %1.").arg(tableName));
     if (!db_->hasTable(table_->name))
         throw StoreError(QStringLiteral("Brak tabeli %1 w pliku danych %2.").arg(table_->name, db_->filePath()));
-    TableLocks::acquire(db_->filePath(), table_->name, access_ == Access::Exclusive);
+    TableLocks::acquire(db_->tableLock(*table_), access_ == Access::Exclusive);
     // Every column of the table, built once for each table: windows open cursors often.
     thread_local QHash<const TableDef*, QString> selectLists;
     QString& columns = selectLists[table_];
@@ -144,7 +146,7 @@ Cursor::~Cursor()
     clearMaster();
     for (Cursor* detail : details_)
         detail->master_ = nullptr;
-    TableLocks::release(db_->filePath(), table_->name, access_ == Access::Exclusive);
+    TableLocks::release(db_->tableLock(*table_), access_ == Access::Exclusive);
 }
 
 // ---- order -----------------------------------------------------------------------------------
@@ -157,8 +159,11 @@ void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, bool
         std::vector<OrderColumn> columns;
         QByteArray textKey;
     };
-    thread_local std::map<std::tuple<const TableDef*, std::vector<int>, bool>, Built> built;
-    Built& order = built[{table_, fields, caseInsensitive}];
+    thread_local std::map<std::tuple<const TableDef*, std::vector<int>, bool>, Built, std::less<>> built;
+    auto found = built.find(std::forward_as_tuple(table_, fields, caseInsensitive));
+    if (found == built.end())
+        found = built.emplace(std::make_tuple(table_, fields, caseInsensitive), Built{}).first;
+    Built& order = found->second;
     if (order.columns.empty()) {
         for (int f : fields) {
             const FieldDef& def = table_->fields[static_cast<size_t>(f)];
@@ -169,14 +174,13 @@ void Cursor::setOrder(const std::vector<int>& fields, bool caseInsensitive, bool
             order.columns.push_back({f, def.type, sql});
         }
         order.columns.push_back({-1, FieldType::Integer, QStringLiteral("rowid")});
-        order.textKey = table_->name.toUtf8();
-        for (const OrderColumn& c : order.columns)
-            order.textKey.append('|').append(c.sql.toUtf8());
-        order.textKey.append('|');
+        // A short key of its own for each order, so that finding a query's statement hashes a
+        // few bytes and not the order's text.
+        static std::atomic<int> orders{0};
+        order.textKey = QByteArray::number(++orders).append('|');
     }
     order_ = order.columns;
     orderTextKey_ = order.textKey;
-    queryStatements_.clear();
     indexName_ = name;
     // A number the store assigns is never given twice, so an order ending in one is unique too.
     orderUnique_ = unique
@@ -194,11 +198,21 @@ void Cursor::setIndex(const QString& indexName)
     const IndexDef* index = indexName.isEmpty() ? table_->primaryIndex() : table_->index(indexName);
     if (!index && !indexName.isEmpty())
         throw StoreError(QStringLiteral("Tabela %1 nie ma indeksu %2.").arg(table_->name, indexName));
-    std::vector<int> fields;
-    if (index)
-        for (const QString& f : index->fieldList())
-            fields.push_back(table_->fieldIndex(f));
-    setOrder(fields, index && index->isCaseInsensitive(), index && index->isUnique(), index ? index->name : QString());
+    // The field positions of each index, worked out once: windows and computations set orders often.
+    thread_local QHash<const IndexDef*, std::vector<int>> indexFields;
+    static const std::vector<int> none;
+    const std::vector<int>* fields = &none;
+    if (index) {
+        auto known = indexFields.constFind(index);
+        if (known == indexFields.constEnd()) {
+            std::vector<int> positions;
+            for (const QString& f : index->fieldList())
+                positions.push_back(table_->fieldIndex(f));
+            known = indexFields.insert(index, positions);
+        }
+        fields = &*known;
+    }
+    setOrder(*fields, index && index->isCaseInsensitive(), index && index->isUnique(), index ? index->name : QString());
 }
 
 void Cursor::setIndexFields(const QString& fieldList)
@@ -372,9 +386,20 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
         start = masterValues();
         end = start;
     }
-    if (start)
+    // Leading fields fixed by equal bounds.
+    size_t fixed = 0;
+    if (start && end)
+        while (fixed < static_cast<size_t>(std::min(start->size(), end->size()))
+               && sameValue((*start)[static_cast<int>(fixed)], (*end)[static_cast<int>(fixed)],
+                            order_[fixed].type, false))
+            ++fixed;
+    // Bounds that are the same on every field they give say no more than the equalities below
+    // (a master's link, a range of one key): they add no comparison of their own.
+    const bool onlyEqual = start && end && fixed == static_cast<size_t>(start->size())
+                           && fixed == static_cast<size_t>(end->size());
+    if (start && !onlyEqual)
         sql.compare(order_, *start, true, true);
-    if (end)
+    if (end && !onlyEqual)
         sql.compare(order_, *end, false, true);
     if (piece)
         addPiece(sql, anchor, *piece);
@@ -415,13 +440,6 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
         });
     }
 
-    // Leading fields fixed by equal bounds.
-    size_t fixed = 0;
-    if (start && end)
-        while (fixed < static_cast<size_t>(std::min(start->size(), end->size()))
-               && sameValue((*start)[static_cast<int>(fixed)], (*end)[static_cast<int>(fixed)],
-                            order_[fixed].type, false))
-            ++fixed;
     for (size_t i = 0; i < fixed; ++i) {
         const QString t = sql.eq(order_[i], (*start)[static_cast<int>(i)]);
         sql.term('f', [&] { return t; });
@@ -536,23 +554,20 @@ std::vector<Record> Cursor::fetchRaw(Direction dir, const Anchor& anchor, int li
             for (const QVariant& v : extraParams)
                 sql.param(FieldType::Integer, v);
             sql.param(FieldType::Integer, limit - static_cast<int>(rows.size()));
-            QByteArray key = sql.shape;
-            key.append(dir == Direction::Forward ? 'F' : 'B');
+            // The same query of any cursor on the table in the same order has the same statement
+            // on the connection, and the same text on any other: a window opened again builds no
+            // SQL and looks up no statement by its text.
+            QByteArray key = orderTextKey_;
+            key.append(sql.shape).append(dir == Direction::Forward ? 'F' : 'B');
             if (!extra.isEmpty())
                 key.append(extra.toUtf8());
-            sqlite3_stmt*& stmt = queryStatements_[key];
-            if (!stmt) {
-                // The same query of another cursor on the table in the same order has the same
-                // statement on the connection, and the same text on any other: a window opened
-                // again builds no SQL and looks up no statement by its text.
-                stmt = db_->statement(orderTextKey_ + key, [&] {
-                    thread_local QHash<QByteArray, QString> sharedTexts;
-                    QString& shared = sharedTexts[orderTextKey_ + key];
-                    if (shared.isEmpty())
-                        shared = queryText(part, piece);
-                    return shared;
-                });
-            }
+            sqlite3_stmt* stmt = db_->statement(key, [&] {
+                thread_local QHash<QByteArray, QString> sharedTexts;
+                QString& shared = sharedTexts[key];
+                if (shared.isEmpty())
+                    shared = queryText(part, piece);
+                return shared;
+            });
             StatementScope scope(stmt);
             for (size_t i = 0; i < sql.params.size(); ++i)
                 bindField(stmt, static_cast<int>(i) + 1, sql.params[i].first, sql.params[i].second);
@@ -793,6 +808,17 @@ int Cursor::readOn(int count, std::vector<Record>& into)
     if (appended < count)
         eof_ = true;
     return appended;
+}
+
+std::vector<Record> Cursor::readAll()
+{
+    first();
+    std::vector<Record> all;
+    if (eof())
+        return all;
+    all.push_back(record());
+    readOn(std::numeric_limits<int>::max(), all);
+    return all;
 }
 
 void Cursor::prior()

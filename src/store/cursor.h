@@ -65,6 +65,9 @@ public:
     // and record() would one by one, but without copying each: for a reader that keeps what it
     // reads (a grid's page). Stops at the end (eof() is then true); gives the number appended.
     int readOn(int count, std::vector<Record>& into);
+    // Every record the cursor sees, from the first, in order, handed over as readOn() hands them
+    // (for a reader that keeps them all); the cursor is left at the end.
+    std::vector<Record> readAll();
     bool isEmpty() const;         // one query, without moving
     bool hasRecord() const;
     const Record& record() const; // the current record, or the edit buffer while editing
@@ -193,9 +196,7 @@ private:
 
     int pageSize_ = 64;
     std::vector<OrderColumn> order_;
-    // The statements of the queries this cursor has run in its order, by the shape of the query.
-    mutable QHash<QByteArray, sqlite3_stmt*> queryStatements_;
-    QByteArray orderTextKey_;                        // the table and the order, for texts shared by cursors
+    QByteArray orderTextKey_; // the table and the order, for the statements and texts of its queries
     QString indexName_;
     bool orderUnique_ = false; // no two records share every field of the order
     std::optional<QVariantList> rangeStart_, rangeEnd_;

@@ -270,6 +270,14 @@ bool Database::noteChangesByOthers()
     return true;
 }
 
+TableLocks::Hold& Database::tableLock(const TableDef& table)
+{
+    TableLocks::Hold*& hold = tableLocks_[&table];
+    if (!hold)
+        hold = &TableLocks::hold(path_, table.name);
+    return *hold;
+}
+
 bool Database::hasTable(const QString& name)
 {
     // The connection's copy of the file's schema answers without a read of the file (cursors are

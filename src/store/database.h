@@ -4,6 +4,7 @@
 // changes, so that every cursor on it sees them at once.
 
 #include "store/schema.h"
+#include "store/table_locks.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -74,6 +75,9 @@ public:
     int readDepth() const { return readDepth_; }
 
     bool hasTable(const QString& name);
+    // The table's lock among this program's holds on the file, found once for the connection:
+    // every cursor opened on the table takes it and gives it back.
+    TableLocks::Hold& tableLock(const TableDef& table);
     int storedSchemaVersion();
 
     // Creates what the catalogue lists for this scope and the file lacks: tables (with their
@@ -110,6 +114,7 @@ private:
     sqlite3* db_ = nullptr;
     QHash<QString, sqlite3_stmt*> statements_;
     QHash<QByteArray, sqlite3_stmt*> keyedStatements_; // the same statements, by a key of their text
+    QHash<const TableDef*, TableLocks::Hold*> tableLocks_;
     uint64_t generation_ = 0;
     int64_t seenDataVersion_ = -1;
     int busyTimeoutMs_ = BusyTimeoutMs;

@@ -47,6 +47,9 @@ QString Record::text(const QString& name) const
 
 Money Record::money(const QString& name) const
 {
+    // A stored amount is taken from its cell, without making a value of it.
+    if (const int i = table_ ? table_->fieldIndex(name) : -1; i >= 0)
+        return money(i);
     const QVariant v = value(name);
     if (v.isNull())
         return Money();

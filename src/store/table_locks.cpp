@@ -10,28 +10,35 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <map>
+
 namespace store {
 
-namespace {
-
-struct TableHold {
+struct TableLocks::Hold {
+    const int* fd;  // the lock file's descriptor
+    off_t byte;
+    QString table;  // as first named, for messages
     int shared = 0;
     bool exclusive = false;
 };
 
+namespace {
+
 struct LockFile {
     int fd = -1;
-    QHash<QString, TableHold> tables; // by lower-case table name
-    int connections = 0;              // this program's connections to the database
+    // By lower-case table name; a node map, so that a hold found once stays where it is.
+    std::map<QString, TableLocks::Hold> tables;
+    int connections = 0; // this program's connections to the database
     bool replacing = false;
 };
 
 // The byte marking the connections' presence, beyond every table's byte.
 constexpr off_t PresenceByte = off_t(1) << 21;
 
-QHash<QString, LockFile>& lockFiles()
+// By the database's absolute path; a node map, so that the holds inside stay where they are.
+std::map<QString, LockFile>& lockFiles()
 {
-    static QHash<QString, LockFile> files;
+    static std::map<QString, LockFile> files;
     return files;
 }
 
@@ -44,16 +51,6 @@ off_t lockByteOf(const QString& table)
         hash *= 16777619u;
     }
     return static_cast<off_t>(hash % (1u << 20));
-}
-
-// Worked out once for each name: every cursor opened and closed asks.
-off_t lockByte(const QString& table)
-{
-    static QHash<QString, off_t> bytes;
-    const auto at = bytes.constFind(table);
-    if (at != bytes.constEnd())
-        return *at;
-    return *bytes.insert(table, lockByteOf(table));
 }
 
 bool setLock(int fd, short type, off_t byte)
@@ -98,23 +95,41 @@ LockFile& lockFileFor(const QString& databasePath)
 void forgetIfUnused(const QString& key)
 {
     auto it = lockFiles().find(key);
-    if (it == lockFiles().end() || it->connections > 0 || it->replacing)
+    if (it == lockFiles().end() || it->second.connections > 0 || it->second.replacing)
         return;
-    for (const TableHold& hold : std::as_const(it->tables))
+    for (const auto& [name, hold] : it->second.tables)
         if (hold.shared > 0 || hold.exclusive)
             return;
-    if (it->fd >= 0)
-        ::close(it->fd);
+    if (it->second.fd >= 0)
+        ::close(it->second.fd);
     lockFiles().erase(it);
 }
 
 } // namespace
 
-void TableLocks::acquire(const QString& databasePath, const QString& table, bool exclusive)
+TableLocks::Hold& TableLocks::hold(const QString& databasePath, const QString& table)
 {
     LockFile& file = lockFileFor(databasePath);
-    TableHold& hold = file.tables[table.toLower()];
-    const off_t byte = lockByte(table);
+    const QString name = table.toLower();
+    auto it = file.tables.find(name);
+    if (it == file.tables.end())
+        it = file.tables.emplace(name, Hold{&file.fd, lockByteOf(table), table}).first;
+    return it->second;
+}
+
+void TableLocks::acquire(const QString& databasePath, const QString& table, bool exclusive)
+{
+    acquire(hold(databasePath, table), exclusive);
+}
+
+void TableLocks::release(const QString& databasePath, const QString& table, bool exclusive)
+{
+    release(hold(databasePath, table), exclusive);
+}
+
+void TableLocks::acquire(Hold& hold, bool exclusive)
+{
+    const QString& table = hold.table;
     if (hold.exclusive)
         throw StoreError(QStringLiteral("Tabela %1 jest zajęta przez porządkowanie zbiorów.").arg(table));
     if (exclusive) {
@@ -122,30 +137,28 @@ void TableLocks::acquire(const QString& databasePath, const QString& table, bool
             throw StoreError(QStringLiteral("Tabela %1 jest otwarta w innym oknie programu. "
                                             "Zamknij to okno i spróbuj ponownie.")
                                  .arg(table));
-        if (!setLock(file.fd, F_WRLCK, byte))
+        if (!setLock(*hold.fd, F_WRLCK, hold.byte))
             throw StoreError(QStringLiteral("Tabela %1 jest używana przez inny uruchomiony program "
                                             "Kalvox-Księga. Zakończ go i spróbuj ponownie.")
                                  .arg(table));
         hold.exclusive = true;
         return;
     }
-    if (hold.shared == 0 && !setLock(file.fd, F_RDLCK, byte))
+    if (hold.shared == 0 && !setLock(*hold.fd, F_RDLCK, hold.byte))
         throw StoreError(QStringLiteral("Tabela %1 jest zajęta przez porządkowanie zbiorów w innym "
                                         "uruchomionym programie Kalvox-Księga.")
                              .arg(table));
     ++hold.shared;
 }
 
-void TableLocks::release(const QString& databasePath, const QString& table, bool exclusive)
+void TableLocks::release(Hold& hold, bool exclusive)
 {
-    LockFile& file = lockFileFor(databasePath);
-    TableHold& hold = file.tables[table.toLower()];
     if (exclusive)
         hold.exclusive = false;
     else if (hold.shared > 0)
         --hold.shared;
     if (!hold.exclusive && hold.shared == 0)
-        setLock(file.fd, F_UNLCK, lockByte(table));
+        setLock(*hold.fd, F_UNLCK, hold.byte);
 }
 
 void TableLocks::notePresence(const QString& databasePath)
@@ -194,9 +207,8 @@ void TableLocks::releaseReplacing(const QString& databasePath)
 
 int TableLocks::holders(const QString& databasePath, const QString& table)
 {
-    const LockFile& file = lockFileFor(databasePath);
-    const TableHold hold = file.tables.value(table.toLower());
-    return hold.shared + (hold.exclusive ? 1 : 0);
+    const Hold& h = hold(databasePath, table);
+    return h.shared + (h.exclusive ? 1 : 0);
 }
 
 } // namespace store

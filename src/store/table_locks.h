@@ -11,7 +11,14 @@ namespace store {
 
 class TableLocks {
 public:
+    // One table of one database file: its byte and how this program holds it.
+    struct Hold;
+    // Finds a table's hold once, for a connection that opens cursors on it often. It stays valid
+    // while any connection to the file is open.
+    static Hold& hold(const QString& databasePath, const QString& table);
     // Throws StoreError with a message for the user when the table cannot be taken.
+    static void acquire(Hold& hold, bool exclusive);
+    static void release(Hold& hold, bool exclusive);
     static void acquire(const QString& databasePath, const QString& table, bool exclusive);
     static void release(const QString& databasePath, const QString& table, bool exclusive);
     // How many cursors of this program hold the table (ordinary or exclusive).

@@ -114,6 +114,24 @@ TEST_F(CursorTest, ReadingOnInPagesGivesWhatStepsGive)
         // At the end it stays on the last record, as next() leaves it.
         EXPECT_EQ(oper->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("022"));
         EXPECT_EQ(oper->readOn(3, read), 0);
+
+        // Reading all starts at the first record wherever the cursor stands, and keeps the range.
+        oper->first();
+        oper->next();
+        QStringList all;
+        for (const Record& r : oper->readAll())
+            all << r.text(QStringLiteral("Numer"));
+        EXPECT_EQ(all, expected) << pageSize;
+        EXPECT_TRUE(oper->eof());
+        oper->setIndexFields(QStringLiteral("NUMER_DOK"));
+        oper->setRange({QStringLiteral("005")}, {QStringLiteral("016")});
+        all.clear();
+        for (const Record& r : oper->readAll())
+            all << r.text(QStringLiteral("NUMER_DOK"));
+        EXPECT_EQ(all, expected.mid(5, 12)) << pageSize;
+        oper->setRange({QStringLiteral("100")}, {QStringLiteral("200")});
+        EXPECT_TRUE(oper->readAll().empty()) << pageSize;
+        oper->setPrimaryIndex();
     }
 }
 

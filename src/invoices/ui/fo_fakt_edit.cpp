@@ -512,22 +512,8 @@ void TFoFaktEdit::takeContractor(const catalogues::SelectedContractor& c, bool p
 
 void TFoFaktEdit::contractorExit(QLineEdit* field, bool payer, ContractorOrder order)
 {
-    const QString text = field->text();
-    if (text.trimmed().isEmpty())
-        return;
-    if (!field->isModified()) {
-        ZdarzKod->setFocus();
-        return;
-    }
-    field->setModified(false);
-    std::optional<catalogues::SelectedContractor> chosen;
-    try {
-        chosen = ledger::ui::typedContractor(program_, order, text, chooseContractor);
-    } catch (const store::StoreError& e) {
-        messages().error(this, QStringLiteral("Błąd"), e.message());
-        return;
-    }
-    if (chosen)
+    if (const std::optional<catalogues::SelectedContractor> chosen =
+            ledger::ui::leaveContractorField(program_, this, field, order, chooseContractor, ZdarzKod))
         takeContractor(*chosen, payer);
 }
 

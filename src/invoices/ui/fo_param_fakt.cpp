@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace invoices::ui {
@@ -19,14 +18,6 @@ namespace invoices::ui {
 namespace {
 
 const QString Quote = QStringLiteral("\"");
-
-QSpinBox* countField(QWidget* parent, const QString& name, int lowest)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(lowest, MostCopies);
-    return spin;
-}
 
 QCheckBox* checkBox(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -67,46 +58,9 @@ TFoParamFakt::TFoParamFakt(const QString& companyFolder, QWidget* parent) : QDia
     printLayout->addWidget(new QLabel(QStringLiteral("Treść stopki faktury"), printGroup), 3, 0);
     printLayout->addWidget(ParamSto, 3, 1);
 
-    auto* imprintGroup = new QGroupBox(QStringLiteral("Nadruk na fakturze"), printGroup);
-    auto* imprint = new QGridLayout(imprintGroup);
-    ParamNadRaz = new QRadioButton(QStringLiteral("Do wykreślenia ") + Quote + QStringLiteral("oryginał/kopia") + Quote, imprintGroup);
-    ParamNadRaz->setObjectName(QStringLiteral("ParamNadRaz"));
-    ParamNadRazIle = countField(imprintGroup, QStringLiteral("ParamNadRazIle"), 1);
-    ParamNadBez = new QRadioButton(QStringLiteral("Bez nadruku"), imprintGroup);
-    ParamNadBez->setObjectName(QStringLiteral("ParamNadBez"));
-    ParamNadBezIle = countField(imprintGroup, QStringLiteral("ParamNadBezIle"), 1);
-    ParamNadOdz = new QRadioButton(QStringLiteral("Oddzielnie ") + Quote + QStringLiteral("oryginał") + Quote + QStringLiteral(" i ")
-                                       + Quote + QStringLiteral("kopia") + Quote,
-                                   imprintGroup);
-    ParamNadOdz->setObjectName(QStringLiteral("ParamNadOdz"));
-    ParamNadOdzIleO = countField(imprintGroup, QStringLiteral("ParamNadOdzIleO"), 1);
-    ParamNadOdzIleK = countField(imprintGroup, QStringLiteral("ParamNadOdzIleK"), 0);
-    ParamNadOdzIleSum = new QLabel(imprintGroup);
-    ParamNadOdzIleSum->setObjectName(QStringLiteral("ParamNadOdzIleSum"));
-    imprint->addWidget(ParamNadRaz, 0, 0);
-    razLabel_ = new QLabel(QStringLiteral("Ile egzemplarzy"), imprintGroup);
-    bezLabel_ = new QLabel(QStringLiteral("Ile egzemplarzy"), imprintGroup);
-    imprint->addWidget(razLabel_, 0, 1);
-    imprint->addWidget(ParamNadRazIle, 0, 2);
-    imprint->addWidget(ParamNadBez, 1, 0);
-    imprint->addWidget(bezLabel_, 1, 1);
-    imprint->addWidget(ParamNadBezIle, 1, 2);
-    imprint->addWidget(ParamNadOdz, 2, 0);
-    auto* separate = new QHBoxLayout;
-    separate->addWidget(new QLabel(QStringLiteral("Ile oryginałów"), imprintGroup));
-    separate->addWidget(ParamNadOdzIleO);
-    separate->addWidget(new QLabel(QStringLiteral("Ile kopii"), imprintGroup));
-    separate->addWidget(ParamNadOdzIleK);
-    separate->addWidget(new QLabel(QStringLiteral(" = "), imprintGroup));
-    separate->addWidget(ParamNadOdzIleSum);
-    imprint->addLayout(separate, 2, 1, 1, 2);
-    // The separate original and copy cannot be chosen: the option and its counts stay hidden.
-    ParamNadOdz->setEnabled(false);
-    for (int i = 0; i < separate->count(); ++i)
-        if (QWidget* w = separate->itemAt(i)->widget())
-            w->setVisible(false);
-    ParamNadOdz->setVisible(false);
-    printLayout->addWidget(imprintGroup, 4, 0, 1, 2);
+    imprint_ = new ImprintGroup(printGroup);
+    ImprintControls::operator=(*imprint_); // the group's controls under the dialog's own names
+    printLayout->addWidget(imprint_, 4, 0, 1, 2);
     top->addWidget(printGroup);
 
     auto* catalogueGroup = new QGroupBox(QStringLiteral("Parametry katalogu towarów/usług"), this);
@@ -134,10 +88,7 @@ TFoParamFakt::TFoParamFakt(const QString& companyFolder, QWidget* parent) : QDia
         connect(box, &QCheckBox::toggled, this, &TFoParamFakt::changed);
     for (QLineEdit* edit : {ParamNaz, ParamMie, ParamSto})
         connect(edit, &QLineEdit::textEdited, this, &TFoParamFakt::changed);
-    for (QRadioButton* mode : {ParamNadRaz, ParamNadBez, ParamNadOdz})
-        connect(mode, &QRadioButton::toggled, this, &TFoParamFakt::modeChosen);
-    for (QSpinBox* count : {ParamNadRazIle, ParamNadBezIle, ParamNadOdzIleO, ParamNadOdzIleK})
-        connect(count, &QSpinBox::valueChanged, this, &TFoParamFakt::modeChosen);
+    connect(imprint_, &ImprintGroup::edited, this, &TFoParamFakt::changed);
     for (QRadioButton* price : {Netto, Brutto})
         connect(price, &QRadioButton::toggled, this, &TFoParamFakt::changed);
     connect(ButOK, &QPushButton::clicked, this, &TFoParamFakt::ButOKClick);
@@ -155,19 +106,8 @@ void TFoParamFakt::setControls(const InvoicingParameters& parameters)
     ParamDru->setChecked(c.printEvent);
     ParamSto->setText(c.footer);
     ParamVAT->setChecked(c.notToRegister);
-    if (c.imprint == QLatin1String("NadOdz")) {
-        ParamNadOdz->setChecked(true);
-        ParamNadOdzIleO->setValue(c.originals);
-        ParamNadOdzIleK->setValue(c.separateCopies);
-    } else if (c.imprint == QLatin1String("NadBez")) {
-        ParamNadBez->setChecked(true);
-        ParamNadBezIle->setValue(c.copies);
-    } else {
-        ParamNadRaz->setChecked(true);
-        ParamNadRazIle->setValue(c.copies);
-    }
+    imprint_->setChoice({c.imprint, c.copies, c.originals, c.separateCopies});
     filling_ = false;
-    modeChosen();
 }
 
 InvoicingParameters TFoParamFakt::shown() const
@@ -180,24 +120,12 @@ InvoicingParameters TFoParamFakt::shown() const
     c.printEvent = ParamDru->isChecked();
     c.footer = ParamSto->text();
     c.notToRegister = ParamVAT->isChecked();
-    c.imprint = ParamNadOdz->isChecked()   ? QStringLiteral("NadOdz")
-                : ParamNadBez->isChecked() ? QStringLiteral("NadBez")
-                                           : QStringLiteral("NadRaz");
-    c.copies = ParamNadBez->isChecked() ? ParamNadBezIle->value() : ParamNadRazIle->value();
-    c.originals = ParamNadOdzIleO->value();
-    c.separateCopies = ParamNadOdzIleK->value();
+    const ImprintChoice imprint = imprint_->choice();
+    c.imprint = imprint.mode;
+    c.copies = imprint.copies;
+    c.originals = imprint.originals;
+    c.separateCopies = imprint.separateCopies;
     return parametersFrom(c);
-}
-
-void TFoParamFakt::modeChosen()
-{
-    // Only the counts of the chosen mode are shown; the separate mode's stay hidden with it.
-    for (QWidget* w : {static_cast<QWidget*>(ParamNadRazIle), static_cast<QWidget*>(razLabel_)})
-        w->setVisible(ParamNadRaz->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(ParamNadBezIle), static_cast<QWidget*>(bezLabel_)})
-        w->setVisible(ParamNadBez->isChecked());
-    ParamNadOdzIleSum->setText(QString::number(ParamNadOdzIleO->value() + ParamNadOdzIleK->value()));
-    changed();
 }
 
 void TFoParamFakt::changed()

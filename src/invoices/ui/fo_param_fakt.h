@@ -5,19 +5,18 @@
 // writes what it shows.
 
 #include "invoices/invoicing_parameters.h"
+#include "invoices/ui/imprint_group.h"
 
 #include <QDialog>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSpinBox;
 
 namespace invoices::ui {
 
-class TFoParamFakt : public QDialog {
+class TFoParamFakt : public QDialog, public ImprintControls {
     Q_OBJECT
 public:
     explicit TFoParamFakt(const QString& companyFolder, QWidget* parent = nullptr);
@@ -28,14 +27,6 @@ public:
     QLineEdit* ParamMie;
     QCheckBox* ParamDru;
     QLineEdit* ParamSto;
-    QRadioButton* ParamNadRaz;
-    QSpinBox* ParamNadRazIle;
-    QRadioButton* ParamNadBez;
-    QSpinBox* ParamNadBezIle;
-    QRadioButton* ParamNadOdz; // hidden and disabled: the user cannot choose this mode
-    QSpinBox* ParamNadOdzIleO;
-    QSpinBox* ParamNadOdzIleK;
-    QLabel* ParamNadOdzIleSum;
     QRadioButton* Netto;
     QRadioButton* Brutto;
     QPushButton* ButOK; // "&Zapisz"
@@ -50,14 +41,12 @@ protected:
 
 private:
     void setControls(const InvoicingParameters& parameters);
-    void modeChosen();
     void changed();
 
     QString folder_;
     InvoicingParameters read_; // as read when shown: what a save puts its changes over
     bool filling_ = false;
-    QLabel* razLabel_ = nullptr;
-    QLabel* bezLabel_ = nullptr;
+    ImprintGroup* imprint_ = nullptr;
 };
 
 } // namespace invoices::ui

@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
@@ -30,7 +29,6 @@ namespace invoices::ui {
 
 namespace {
 
-const QString Quote = QStringLiteral("\"");
 const QString SourceInvoiceHint = QStringLiteral("Ustaw wg faktury");
 const QString SourceParametersHint = QStringLiteral("Ustaw wg parametrów fakturowania");
 const QString SourceLastTimeHint = QStringLiteral("Ustaw jak poprzednim razem w tym oknie");
@@ -58,14 +56,6 @@ QToolButton* smallButton(QWidget* parent, const QString& name, const QString& ca
     b->setCheckable(checkable);
     b->setFocusPolicy(Qt::NoFocus); // the fields are the tab stops; the buttons are for the mouse
     return b;
-}
-
-QSpinBox* countField(QWidget* parent, const QString& name, int lowest)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setObjectName(name);
-    spin->setRange(lowest, MostCopies);
-    return spin;
 }
 
 } // namespace
@@ -153,47 +143,9 @@ TParQRFakt::TParQRFakt(shell::Program& program, QWidget* parent)
     grid->addWidget(ParamSto, 4, 1);
     addButtons(PrintParameter::Footer, 4, printGroup);
 
-    auto* imprintGroup = new QGroupBox(QStringLiteral("Nadruk na fakturze"), printGroup);
-    auto* imprint = new QGridLayout(imprintGroup);
-    ParamNadRaz = new QRadioButton(QStringLiteral("Do wykreślenia ") + Quote + QStringLiteral("oryginał/kopia") + Quote,
-                                   imprintGroup);
-    ParamNadRaz->setObjectName(QStringLiteral("ParamNadRaz"));
-    ParamNadRazIle = countField(imprintGroup, QStringLiteral("ParamNadRazIle"), 1);
-    ParamNadBez = new QRadioButton(QStringLiteral("Bez nadruku"), imprintGroup);
-    ParamNadBez->setObjectName(QStringLiteral("ParamNadBez"));
-    ParamNadBezIle = countField(imprintGroup, QStringLiteral("ParamNadBezIle"), 1);
-    ParamNadOdz = new QRadioButton(QStringLiteral("Oddzielnie ") + Quote + QStringLiteral("oryginał") + Quote
-                                       + QStringLiteral(" i ") + Quote + QStringLiteral("kopia") + Quote,
-                                   imprintGroup);
-    ParamNadOdz->setObjectName(QStringLiteral("ParamNadOdz"));
-    ParamNadOdzIleO = countField(imprintGroup, QStringLiteral("ParamNadOdzIleO"), 1);
-    ParamNadOdzIleK = countField(imprintGroup, QStringLiteral("ParamNadOdzIleK"), 0);
-    ParamNadOdzIleSum = new QLabel(imprintGroup);
-    ParamNadOdzIleSum->setObjectName(QStringLiteral("ParamNadOdzIleSum"));
-    razLabel_ = new QLabel(QStringLiteral("Ile egzemplarzy"), imprintGroup);
-    bezLabel_ = new QLabel(QStringLiteral("Ile egzemplarzy"), imprintGroup);
-    imprint->addWidget(ParamNadRaz, 0, 0);
-    imprint->addWidget(razLabel_, 0, 1);
-    imprint->addWidget(ParamNadRazIle, 0, 2);
-    imprint->addWidget(ParamNadBez, 1, 0);
-    imprint->addWidget(bezLabel_, 1, 1);
-    imprint->addWidget(ParamNadBezIle, 1, 2);
-    imprint->addWidget(ParamNadOdz, 2, 0);
-    auto* separate = new QHBoxLayout;
-    separate->addWidget(new QLabel(QStringLiteral("Ile oryginałów"), imprintGroup));
-    separate->addWidget(ParamNadOdzIleO);
-    separate->addWidget(new QLabel(QStringLiteral("Ile kopii"), imprintGroup));
-    separate->addWidget(ParamNadOdzIleK);
-    separate->addWidget(new QLabel(QStringLiteral(" = "), imprintGroup));
-    separate->addWidget(ParamNadOdzIleSum);
-    imprint->addLayout(separate, 2, 1, 1, 2);
-    // Separate originals and copies cannot be chosen here; a file may still hold them.
-    ParamNadOdz->setEnabled(false);
-    ParamNadOdz->setVisible(false);
-    for (int i = 0; i < separate->count(); ++i)
-        if (QWidget* w = separate->itemAt(i)->widget())
-            w->setVisible(false);
-    grid->addWidget(imprintGroup, 5, 0, 3, 2);
+    imprint_ = new ImprintGroup(printGroup);
+    ImprintControls::operator=(*imprint_); // the group's controls under the dialog's own names
+    grid->addWidget(imprint_, 5, 0, 3, 2);
     addButtons(PrintParameter::Imprint, 5, printGroup);
 
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&Pokaż"));
@@ -214,17 +166,11 @@ TParQRFakt::TParQRFakt(shell::Program& program, QWidget* parent)
     buttons->addWidget(ButAN);
     layout->addLayout(buttons);
 
-    // The values at creation: "NadRaz" with 2 copies, "NadOdz" 1 and 1.
-    ParamNadRaz->setChecked(true);
-    ParamNadRazIle->setValue(2);
+    // The values at creation: "NadRaz" with 2 copies (as the group is made), "NadBez" 2, "NadOdz"
+    // 1 and 1.
     ParamNadBezIle->setValue(2);
     ParamNadOdzIleO->setValue(1);
     ParamNadOdzIleK->setValue(1);
-    for (QRadioButton* mode : {ParamNadRaz, ParamNadBez, ParamNadOdz})
-        connect(mode, &QRadioButton::toggled, this, &TParQRFakt::modeChosen);
-    for (QSpinBox* count : {ParamNadOdzIleO, ParamNadOdzIleK})
-        connect(count, &QSpinBox::valueChanged, this, &TParQRFakt::modeChosen);
-    modeChosen();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TParQRFakt::BitBtn1Click);
     connect(NrFa, &QLineEdit::editingFinished, this, [this] {
@@ -367,18 +313,7 @@ void TParQRFakt::setValues(const InvoicePrintValues& v)
     ParamMie->setText(v.place);
     ParamDru->setChecked(v.description);
     ParamSto->setText(v.footer);
-    if (v.imprint.mode == ImprintSeparate) {
-        ParamNadOdz->setChecked(true);
-        ParamNadOdzIleO->setValue(v.imprint.originals);
-        ParamNadOdzIleK->setValue(v.imprint.separateCopies);
-    } else if (v.imprint.mode == ImprintNone) {
-        ParamNadBez->setChecked(true);
-        ParamNadBezIle->setValue(v.imprint.copies);
-    } else {
-        ParamNadRaz->setChecked(true);
-        ParamNadRazIle->setValue(v.imprint.copies);
-    }
-    modeChosen();
+    imprint_->setChoice(v.imprint);
 }
 
 InvoicePrintValues TParQRFakt::shown() const
@@ -388,20 +323,8 @@ InvoicePrintValues TParQRFakt::shown() const
     v.place = ParamMie->text();
     v.description = ParamDru->isChecked();
     v.footer = ParamSto->text();
-    v.imprint.mode = ParamNadOdz->isChecked() ? ImprintSeparate : ParamNadBez->isChecked() ? ImprintNone : ImprintBoth;
-    v.imprint.copies = ParamNadBez->isChecked() ? ParamNadBezIle->value() : ParamNadRazIle->value();
-    v.imprint.originals = ParamNadOdzIleO->value();
-    v.imprint.separateCopies = ParamNadOdzIleK->value();
+    v.imprint = imprint_->choice();
     return v;
-}
-
-void TParQRFakt::modeChosen()
-{
-    for (QWidget* w : {static_cast<QWidget*>(ParamNadRazIle), static_cast<QWidget*>(razLabel_)})
-        w->setVisible(ParamNadRaz->isChecked());
-    for (QWidget* w : {static_cast<QWidget*>(ParamNadBezIle), static_cast<QWidget*>(bezLabel_)})
-        w->setVisible(ParamNadBez->isChecked());
-    ParamNadOdzIleSum->setText(QString::number(ParamNadOdzIleO->value() + ParamNadOdzIleK->value()));
 }
 
 void TParQRFakt::saveClicked(PrintParameter parameter, SaveMode mode)

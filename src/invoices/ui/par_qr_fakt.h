@@ -9,6 +9,7 @@
 // windows and is freed when closed.
 
 #include "invoices/invoice_print_settings.h"
+#include "invoices/ui/imprint_group.h"
 #include "shell/ui/print_parameters_dialog.h"
 
 #include <QPointer>
@@ -18,11 +19,8 @@
 #include <optional>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
-class QSpinBox;
 class QToolButton;
 
 namespace shell {
@@ -31,7 +29,7 @@ class Program;
 
 namespace invoices::ui {
 
-class TParQRFakt final : public shell::ui::PrintParametersDialog {
+class TParQRFakt final : public shell::ui::PrintParametersDialog, public ImprintControls {
     Q_OBJECT
 public:
     // Shows the one dialog, made when there is none, on the invoice (the list's current one).
@@ -50,14 +48,6 @@ public:
     QLineEdit* ParamMie;    // "Miejsce wystawiania"
     QCheckBox* ParamDru;    // "Drukować opis zdarzenia gospodarczego"
     QLineEdit* ParamSto;    // "Treść stopki faktury"
-    QRadioButton* ParamNadRaz;
-    QSpinBox* ParamNadRazIle;
-    QRadioButton* ParamNadBez;
-    QSpinBox* ParamNadBezIle;
-    QRadioButton* ParamNadOdz; // hidden and disabled, as are its counts
-    QSpinBox* ParamNadOdzIleO;
-    QSpinBox* ParamNadOdzIleK;
-    QLabel* ParamNadOdzIleSum;
     QPushButton* ButOK;     // "&Pokaż"
     QPushButton* ButAN;     // "&Anuluj"
 
@@ -101,7 +91,6 @@ private:
     void applySources();
     void setValues(const InvoicePrintValues& values);
     bool rememberSave();
-    void modeChosen();
 
     shell::Program& program_;
     QString folder_;
@@ -114,8 +103,7 @@ private:
     std::optional<store::Record> chosenHeader_;
     std::array<std::array<QToolButton*, 4>, PrintParameterCount> sources_{};
     std::array<std::array<QToolButton*, 4>, PrintParameterCount> saves_{};
-    QLabel* razLabel_ = nullptr;
-    QLabel* bezLabel_ = nullptr;
+    ImprintGroup* imprint_ = nullptr;
 
     static QPointer<TParQRFakt> instance_;
 };

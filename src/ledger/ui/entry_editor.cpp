@@ -286,21 +286,8 @@ void EntryEditor::takeContractor(const catalogues::SelectedContractor& contracto
 
 void EntryEditor::contractorExit(QLineEdit* field, catalogues::ContractorOrder order)
 {
-    const QString text = field->text();
-    if (text.trimmed().isEmpty())
-        return;
-    if (!field->isModified()) {
-        ComboEdit3->setFocus();
-        return;
-    }
-    field->setModified(false);
-    std::optional<catalogues::SelectedContractor> chosen;
-    try {
-        chosen = typedContractor(program_, order, text, chooseContractor);
-    } catch (const store::StoreError& e) {
-        messages().error(this, ErrorCaption, e.message());
-        return;
-    }
+    const std::optional<catalogues::SelectedContractor> chosen =
+        leaveContractorField(program_, this, field, order, chooseContractor, ComboEdit3);
     if (!chosen)
         return;
     takeContractor(*chosen);

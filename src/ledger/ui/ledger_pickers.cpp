@@ -1,7 +1,10 @@
 #include "ledger/ui/ledger_pickers.h"
 
 #include "catalogues/ui/contractor_windows.h"
+#include "ledger/ledger_refusal.h"
 #include "ledger/ui/business_event_windows.h"
+#include "shell/ui/messages.h"
+#include "store/store_error.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,6 +40,26 @@ std::optional<catalogues::SelectedContractor> typedContractor(shell::Program& pr
     if (match.takeAtOnce())
         return catalogues::contractorSelection(*match.nearest);
     return choose ? choose(order, text) : std::nullopt;
+}
+
+std::optional<catalogues::SelectedContractor> leaveContractorField(shell::Program& program, QWidget* editor,
+                                                                   QLineEdit* field, catalogues::ContractorOrder order,
+                                                                   const ContractorChooser& choose, QWidget* next)
+{
+    const QString text = field->text();
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    if (!field->isModified()) {
+        next->setFocus();
+        return std::nullopt;
+    }
+    field->setModified(false);
+    try {
+        return typedContractor(program, order, text, choose);
+    } catch (const store::StoreError& e) {
+        shell::ui::messages().error(editor, ErrorCaption, e.message());
+        return std::nullopt;
+    }
 }
 
 } // namespace ledger::ui

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace shell {
@@ -32,5 +33,13 @@ using ContractorChooser =
 // Nothing when the user cancels. Throws store::StoreError when the catalogue cannot be read.
 std::optional<catalogues::SelectedContractor> typedContractor(shell::Program& program, catalogues::ContractorOrder order,
                                                               const QString& text, const ContractorChooser& choose);
+
+// Leaving an editor's contractor NIP or symbol field: one left empty does nothing, one left as it
+// was moves the focus on to `next`, and a typed one is looked up as typedContractor does (a store
+// error is shown over `editor`). Hands back the contractor the editor takes, or nothing; what
+// the editor fills and where the focus goes after taking it is the editor's own.
+std::optional<catalogues::SelectedContractor> leaveContractorField(shell::Program& program, QWidget* editor,
+                                                                   QLineEdit* field, catalogues::ContractorOrder order,
+                                                                   const ContractorChooser& choose, QWidget* next);
 
 } // namespace ledger::ui

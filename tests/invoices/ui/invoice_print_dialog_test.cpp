@@ -237,3 +237,18 @@ TEST_F(InvoicePrintDialog, ADamagedSettingsFileGivesAMessageAndTheDefaults)
     EXPECT_TRUE(dialog->ParamNadBez->isChecked());
     EXPECT_EQ(dialog->ParamNadBezIle->value(), 3);
 }
+
+TEST_F(InvoicePrintDialog, TheImprintGroupIsWalkedWithTabAndShowsTheCountOfItsMode)
+{
+    TParQRFakt* dialog = openOn({QStringLiteral("A"), 12});
+    ASSERT_TRUE(waitUntil([&] { return dialog->isActiveWindow(); }));
+    dialog->ParamSto->setFocus();
+    EXPECT_EQ(tabWalk(4).join(QLatin1Char(' ')).toStdString(), "ParamSto ParamNadRaz ParamNadBezIle ButOK");
+    EXPECT_FALSE(dialog->ParamNadRazIle->isVisible());
+
+    // The other mode shows its own count, as it was when the dialog was made.
+    dialog->ParamNadRaz->click();
+    EXPECT_TRUE(dialog->ParamNadRazIle->isVisible());
+    EXPECT_FALSE(dialog->ParamNadBezIle->isVisible());
+    EXPECT_EQ(dialog->shown().imprint, (ImprintChoice{ImprintBoth, 2, 1, 1}));
+}

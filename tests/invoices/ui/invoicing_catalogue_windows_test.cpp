@@ -236,3 +236,22 @@ TEST_F(InvoicingWindows, TheListsKeepTheirTabOrder)
     EXPECT_EQ(tabWalkFrom(&phrases, phrases.Edit1, 10),
               "Edit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 Tresc ButOK ButAN Edit1");
 }
+
+TEST_F(InvoicingWindows, TheImprintGroupIsWalkedWithTabAndACountChangeEnablesSaving)
+{
+    writeDefaultParameters();
+    TFoParamFakt dialog(folder());
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return dialog.isActiveWindow(); }));
+    ASSERT_FALSE(dialog.ButOK->isEnabled());
+    dialog.ParamSto->setFocus();
+    EXPECT_EQ(tabWalk(4).join(QLatin1Char(' ')).toStdString(), "ParamSto ParamNadRaz ParamNadRazIle Netto");
+
+    dialog.ParamNadRazIle->setValue(5);
+    EXPECT_TRUE(dialog.ButOK->isEnabled()) << "a changed count is a change to save";
+    dialog.ParamNadBez->click();
+    dialog.ParamNadBez->setFocus();
+    EXPECT_EQ(tabWalk(3).join(QLatin1Char(' ')).toStdString(), "ParamNadBez ParamNadBezIle Netto");
+    EXPECT_EQ(dialog.shown().Nadruk, QStringLiteral("NadBez"));
+}
