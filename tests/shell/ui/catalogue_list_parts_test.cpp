@@ -1,8 +1,11 @@
-// The parts the catalogue lists share: the add, change and delete buttons and keys reaching the
-// right action, the key of the row a grid stands on, and an editor run that stores.
+// The parts the catalogue lists and their editors share: the add, change and delete buttons and
+// keys reaching the right action, the key of the row a grid stands on, an editor run that stores,
+// OK waiting for a change, and a refused store opening the dialog again.
 
 #include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
+#include "shell/company_catalogue.h"
+#include "support/message_recorder.h"
 #include "support/window_driving.h"
 
 #include <QComboBox>
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 namespace {
@@ -129,6 +133,48 @@ TEST(CatalogueListParts, AnEditorsOkWaitsForTheUserToChangeAField)
     text->setText(QStringLiteral("filled in by the program"));
     choice->setCurrentIndex(0);
     EXPECT_FALSE(ok->isEnabled()) << "what the program puts into a field is no change of the user's";
+}
+
+// A dialog whose runs end as the test scripts them, without being shown.
+class ScriptedDialog : public QDialog {
+public:
+    std::deque<int> results;
+    int runs = 0;
+    int exec() override
+    {
+        ++runs;
+        const int result = results.front();
+        results.pop_front();
+        return result;
+    }
+};
+
+TEST(CatalogueListParts, ARefusedStoreOpensTheDialogAgainUntilStoredOrCancelled)
+{
+    MessageRecorder recorder;
+    ScriptedDialog dialog;
+    int attempts = 0;
+    int stored = 0;
+    const auto store = [&] {
+        ++attempts;
+        if (attempts == 1)
+            throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"),
+                                          QStringLiteral("Taki zapis już istnieje"));
+        ++stored;
+    };
+
+    dialog.results = {QDialog::Accepted, QDialog::Accepted};
+    execUntilStored(&dialog, store);
+    EXPECT_EQ(dialog.runs, 2) << "opened again after the refusal";
+    EXPECT_EQ(stored, 1);
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown.front().text, QStringLiteral("Taki zapis już istnieje"));
+
+    dialog.runs = 0;
+    dialog.results = {QDialog::Rejected};
+    execUntilStored(&dialog, store);
+    EXPECT_EQ(dialog.runs, 1);
+    EXPECT_EQ(stored, 1) << "nothing stored when cancelled";
 }
 
 } // namespace
