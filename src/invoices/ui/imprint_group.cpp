@@ -69,7 +69,12 @@ ImprintGroup::ImprintGroup(QWidget* parent) : QGroupBox(QStringLiteral("Nadruk n
         if (QWidget* w = separate->itemAt(i)->widget())
             w->setVisible(false);
 
+    // At creation "NadRaz" is chosen (with its copies as a choice starts), "Bez nadruku" has 2
+    // copies and the separate prints 1 original and 1 copy.
     setChoice(ImprintChoice{});
+    ParamNadBezIle->setValue(2);
+    ParamNadOdzIleO->setValue(1);
+    ParamNadOdzIleK->setValue(1);
     modeChosen();
     for (QRadioButton* mode : {ParamNadRaz, ParamNadBez, ParamNadOdz})
         connect(mode, &QRadioButton::toggled, this, &ImprintGroup::modeChosen);

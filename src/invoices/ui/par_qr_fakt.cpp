@@ -166,12 +166,6 @@ TParQRFakt::TParQRFakt(shell::Program& program, QWidget* parent)
     buttons->addWidget(ButAN);
     layout->addLayout(buttons);
 
-    // The values at creation: "NadRaz" with 2 copies (as the group is made), "NadBez" 2, "NadOdz"
-    // 1 and 1.
-    ParamNadBezIle->setValue(2);
-    ParamNadOdzIleO->setValue(1);
-    ParamNadOdzIleK->setValue(1);
-
     connect(BitBtn1, &QPushButton::clicked, this, &TParQRFakt::BitBtn1Click);
     connect(NrFa, &QLineEdit::editingFinished, this, [this] {
         // Leaving the number looks the invoice up, unless it is the one chosen already.

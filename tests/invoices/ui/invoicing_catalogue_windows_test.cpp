@@ -69,6 +69,10 @@ TEST_F(InvoicingWindows, TheParametersDialogCreatesAMissingFileAndSavesWhatItSho
     dialog.ParamNadBez->click();
     EXPECT_TRUE(dialog.ParamNadBezIle->isVisible());
     EXPECT_FALSE(dialog.ParamNadRazIle->isVisible());
+    // A mode the file does not hold shows its count at creation.
+    EXPECT_EQ(dialog.ParamNadBezIle->value(), 2);
+    EXPECT_EQ(dialog.ParamNadOdzIleO->value(), 1);
+    EXPECT_EQ(dialog.ParamNadOdzIleK->value(), 1);
     dialog.ParamNadBezIle->setValue(3);
     dialog.ParamZap->click();
     dialog.Brutto->click();
