@@ -5,6 +5,7 @@
 // looked at.
 
 #include "shell/ui/window_picture.h"
+#include "support/window_driving.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 inline void checkOpeningSize(QWidget* window, const QString& pictureName)
 {
@@ -52,4 +55,15 @@ inline QStringList tabWalk(int count)
         QApplication::processEvents();
     }
     return names;
+}
+
+// Shows the window, waits until it is active, puts the focus on `first` and walks the Tab key
+// from there: the object names tabWalk gives, separated by blanks.
+inline std::string tabWalkFrom(QWidget* window, QWidget* first, int count)
+{
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+    first->setFocus();
+    return tabWalk(count).join(QLatin1Char(' ')).toStdString();
 }

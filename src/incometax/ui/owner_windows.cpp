@@ -11,6 +11,7 @@
 #include "shell/program.h"
 #include "shell/typed_date.h"
 #include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/date_field.h"
 #include "shell/ui/messages.h"
@@ -193,10 +194,6 @@ TSpolkaEdit::TSpolkaEdit(shell::Program& program, QWidget* parent) : QDialog(par
 
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAnuluj = shell::ui::button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAnuluj);
 
     auto* left = new QVBoxLayout;
     left->addWidget(identity);
@@ -210,7 +207,7 @@ TSpolkaEdit::TSpolkaEdit(shell::Program& program, QWidget* parent) : QDialog(par
     columns->addLayout(right);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addLayout(buttons);
+    layout->addLayout(shell::ui::closingRow({ButOK, ButAnuluj}));
 
     pickOffice = [this](const QString& code) -> std::optional<QString> {
         catalogues::ui::TUrzedy list(program_, this);
@@ -334,18 +331,11 @@ TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), pr
 {
     setObjectName(QStringLiteral("Spolka"));
     setWindowTitle(QStringLiteral("Właściciele - przeglądanie"));
-    ButDopisz = shell::ui::button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"),
-                                  QStringLiteral("Dopisanie właściciela/wspólnika"));
-    ButZmien = shell::ui::button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"),
-                                 QStringLiteral("Zmiana danych właściciela/wspólnika"));
-    ButUsun = shell::ui::button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"),
-                                QStringLiteral("Usunięcie właściciela/wspólnika"));
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie właściciela/wspólnika"), QStringLiteral("Zmiana danych właściciela/wspólnika"),
+        QStringLiteral("Usunięcie właściciela/wspólnika"));
     ButZrodla = shell::ui::button(this, QStringLiteral("ButZrodla"), QStringLiteral("Źródła"),
                                   QStringLiteral("Dodatkowe źródła przychodów właściciela/wspólnika"));
-    auto* tools = new QHBoxLayout;
-    for (QPushButton* b : {ButDopisz, ButZmien, ButUsun, ButZrodla})
-        tools->addWidget(b);
-    tools->addStretch();
 
     DBGrid1 = new QTableWidget(0, 25, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -368,26 +358,22 @@ TSpolka::TSpolka(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     Pages->addTab(ZrodlaGrid, QStringLiteral("Źródła przychodów"));
 
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButOK);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addLayout(shell::ui::toolRow({ButDopisz, ButZmien, ButUsun, ButZrodla}));
     layout->addWidget(DBGrid1, 2);
     layout->addWidget(Pages, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(shell::ui::closingRow({ButOK}));
     resize(900, 600);
 
     SpolkaEdit = new TSpolkaEdit(program_, this);
     SpolkaEdit->openSources = [this] {
         ButZrodlaClick();
     };
-    for (QWidget* grid : {static_cast<QWidget*>(DBGrid1), static_cast<QWidget*>(ZrodlaGrid)})
-        shell::ui::installBrowserKeys(grid, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                      [this] { ButUsunClick(); });
-    connect(ButDopisz, &QPushButton::clicked, this, &TSpolka::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TSpolka::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TSpolka::ButUsunClick);
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
+    // The sources page answers the keys as the owners' grid does.
+    shell::ui::installBrowserKeys(ZrodlaGrid, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
+                                  [this] { ButUsunClick(); });
     connect(ButZrodla, &QPushButton::clicked, this, &TSpolka::ButZrodlaClick);
     connect(ButOK, &QPushButton::clicked, this, &TSpolka::ButOKClick);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TSpolka::ButOKClick);
@@ -405,10 +391,7 @@ void TSpolka::showEvent(QShowEvent* event)
 
 std::optional<int> TSpolka::currentLp() const
 {
-    const int row = DBGrid1->currentRow();
-    if (row < 0 || !DBGrid1->item(row, 0))
-        return std::nullopt;
-    return DBGrid1->item(row, 0)->data(Qt::UserRole).toInt();
+    return shell::ui::currentRowKey<int>(DBGrid1);
 }
 
 void TSpolka::reload(std::optional<int> lp)
@@ -459,18 +442,10 @@ bool TSpolkaEdit::edit(bool inserting, std::optional<int>& lp, const QString& ca
     if (!inserting && !owner)
         return false;
     setUp(inserting, owner, caller, owner ? owner->text(QStringLiteral("SKARB")) : QString());
-    while (exec() == QDialog::Accepted) {
-        const bool done = shell::ui::storeFromEditor(
-            this,
-            [&] {
-                const store::Record typed = typedRecord();
-                lp = (inserting ? Owners(program_).add(typed) : Owners(program_).change(*lp, typed))
-                         .integer(QStringLiteral("Lp"));
-            },
-            [] {});
-        if (done)
-            break;
-    }
+    shell::ui::execUntilStored(this, [&] {
+        const store::Record typed = typedRecord();
+        lp = (inserting ? Owners(program_).add(typed) : Owners(program_).change(*lp, typed)).integer(QStringLiteral("Lp"));
+    });
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "incometax/income_sources.h"
 #include "shell/amount_format.h"
 #include "shell/program.h"
-#include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/widgets.h"
 
@@ -78,27 +78,18 @@ TZrodlaEdit::TZrodlaEdit(QWidget* parent) : QDialog(parent)
 
     ButZapisz = shell::ui::defaultButton(this, QStringLiteral("ButZapisz"), QStringLiteral("&Zapisz"));
     ButAnuluj = shell::ui::button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButZapisz);
-    buttons->addWidget(ButAnuluj);
     auto* top = new QHBoxLayout;
     top->addWidget(identity, 2);
     top->addWidget(business, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(months);
-    layout->addLayout(buttons);
+    layout->addLayout(shell::ui::closingRow({ButZapisz, ButAnuluj}));
 
-    const auto enable = [this] { ButZapisz->setEnabled(true); };
-    connect(Rodzaj, &QComboBox::activated, this, enable);
-    for (QLineEdit* e : {Nazwa, Miejsce, NIP, REGON})
-        connect(e, &QLineEdit::textEdited, this, enable);
-    for (size_t i = 0; i < 12; ++i) {
-        connect(Przychod[i], &QLineEdit::textEdited, this, enable);
-        connect(Koszty[i], &QLineEdit::textEdited, this, enable);
-        connect(Udzial[i], &QDoubleSpinBox::valueChanged, this, enable);
-    }
+    std::vector<QWidget*> fields = {Rodzaj, Nazwa, Miejsce, NIP, REGON};
+    for (size_t i = 0; i < 12; ++i)
+        fields.insert(fields.end(), {Przychod[i], Koszty[i], Udzial[i]});
+    shell::ui::enableOnEdit(ButZapisz, fields);
     connect(ButZapisz, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -151,16 +142,9 @@ TZrodla::TZrodla(shell::Program& program, int SourceOwner, QWidget* parent)
 {
     setObjectName(QStringLiteral("Zrodla"));
     setWindowTitle(QStringLiteral("Źródła przychodów - przeglądanie"));
-    ButDopisz = shell::ui::button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"),
-                                  QStringLiteral("Dopisanie źródła przychodów"));
-    ButZmien = shell::ui::button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"),
-                                 QStringLiteral("Zmiana parametrów źródła przychodów"));
-    ButUsun = shell::ui::button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"),
-                                QStringLiteral("Usunięcie źródła przychodów"));
-    auto* tools = new QHBoxLayout;
-    for (QPushButton* b : {ButDopisz, ButZmien, ButUsun})
-        tools->addWidget(b);
-    tools->addStretch();
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie źródła przychodów"), QStringLiteral("Zmiana parametrów źródła przychodów"),
+        QStringLiteral("Usunięcie źródła przychodów"));
     DBGrid1 = new QTableWidget(0, 5, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Rodzaj"), QStringLiteral("Pełna nazwa firmy/Opis źródła przychodu"),
@@ -175,23 +159,16 @@ TZrodla::TZrodla(shell::Program& program, int SourceOwner, QWidget* parent)
     Miesiace->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAnuluj = shell::ui::button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAnuluj);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addLayout(shell::ui::toolRow({ButDopisz, ButZmien, ButUsun}));
     layout->addWidget(DBGrid1, 2);
     layout->addWidget(Miesiace, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(shell::ui::closingRow({ButOK, ButAnuluj}));
     resize(960, 520);
 
     ZrodlaEdit = new TZrodlaEdit(this);
-    shell::ui::installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                  [this] { ButUsunClick(); });
-    connect(ButDopisz, &QPushButton::clicked, this, &TZrodla::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TZrodla::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TZrodla::ButUsunClick);
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
@@ -207,10 +184,7 @@ void TZrodla::showEvent(QShowEvent* event)
 
 std::optional<int> TZrodla::currentLp() const
 {
-    const int row = DBGrid1->currentRow();
-    if (row < 0 || !DBGrid1->item(row, 0))
-        return std::nullopt;
-    return DBGrid1->item(row, 0)->data(Qt::UserRole).toInt();
+    return shell::ui::currentRowKey<int>(DBGrid1);
 }
 
 void TZrodla::reload(std::optional<int> lp)
@@ -256,18 +230,11 @@ void TZrodla::runEditor(bool inserting)
         return;
     ZrodlaEdit->setUp(inserting, source);
     std::optional<int> stored = lp;
-    while (ZrodlaEdit->exec() == QDialog::Accepted) {
-        const bool done = shell::ui::storeFromEditor(
-            ZrodlaEdit,
-            [&] {
-                const store::Record typed = ZrodlaEdit->typedRecord();
-                stored = (inserting ? IncomeSources(program_).add(owner_, typed) : IncomeSources(program_).change(*lp, typed))
-                             .integer(QStringLiteral("Lp"));
-            },
-            [] {});
-        if (done)
-            break;
-    }
+    shell::ui::execUntilStored(ZrodlaEdit, [&] {
+        const store::Record typed = ZrodlaEdit->typedRecord();
+        stored = (inserting ? IncomeSources(program_).add(owner_, typed) : IncomeSources(program_).change(*lp, typed))
+                     .integer(QStringLiteral("Lp"));
+    });
     ZrodlaEdit->setUp(true, std::nullopt);
     reload(stored);
 }

@@ -3,7 +3,7 @@
 #include "incometax/tax_scale.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
-#include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
@@ -12,7 +12,6 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -32,15 +31,6 @@ QLabel* lines(const QString& text, QWidget* parent)
     label->setWordWrap(true); // its lines are broken where the text breaks them
     label->setMinimumSize(label->sizeHint());
     return label;
-}
-
-QHBoxLayout* buttonRow(QPushButton* a, QPushButton* b)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(a);
-    row->addWidget(b);
-    return row;
 }
 
 Money rateOf(const QDoubleSpinBox* box)
@@ -72,7 +62,7 @@ TTabDochEdit::TTabDochEdit(shell::Program& program, QWidget* parent) : QDialog(p
     ButAnuluj = shell::ui::button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttonRow(ButZapisz, ButAnuluj));
+    layout->addLayout(shell::ui::closingRow({ButZapisz, ButAnuluj}));
     connect(ButZapisz, &QPushButton::clicked, this, &TTabDochEdit::ButZapiszClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -95,7 +85,7 @@ void TTabDochEdit::ButZapiszClick()
 {
     const Money typed = shell::ui::amountIn(OdDochodu);
     const TaxBracket bracket{static_cast<int>(typed.units() / Money::UnitsPerZloty), Stawka->value()};
-    const bool done = shell::ui::storeFromEditor(
+    shell::ui::storeAndClose(
         this,
         [&] {
             TaxScale scale(program_);
@@ -104,40 +94,28 @@ void TTabDochEdit::ButZapiszClick()
             else
                 scale.add(bracket);
         },
-        [this] { OdDochodu->setFocus(); });
-    if (done)
-        accept();
+        OdDochodu);
 }
 
 TTabDoch::TTabDoch(shell::Program& program, QWidget* parent) : QDialog(parent), program_(program)
 {
     setObjectName(QStringLiteral("TabDoch"));
     setWindowTitle(QStringLiteral("Tabela podatku dochodowego"));
-    ButDopisz = shell::ui::button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"), QStringLiteral("Dopisanie progu podatkowego"));
-    ButZmien = shell::ui::button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"), QStringLiteral("Zmiana progu podatkowego"));
-    ButUsun = shell::ui::button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"), QStringLiteral("Usunięcie progu podatkowego"));
-    auto* tools = new QHBoxLayout;
-    for (QPushButton* b : {ButDopisz, ButZmien, ButUsun})
-        tools->addWidget(b);
-    tools->addStretch();
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie progu podatkowego"), QStringLiteral("Zmiana progu podatkowego"),
+        QStringLiteral("Usunięcie progu podatkowego"));
     DBGrid1 = new QTableWidget(0, 2, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Podstawa opodatkowania"), QStringLiteral("Procent")});
     shell::ui::setUpGrid(DBGrid1);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("OK"));
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(tools);
+    layout->addLayout(shell::ui::toolRow({ButDopisz, ButZmien, ButUsun}));
     layout->addWidget(DBGrid1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ButOK);
-    layout->addLayout(buttons);
+    layout->addLayout(shell::ui::closingRow({ButOK}));
     TabDochEdit = new TTabDochEdit(program_, this);
-    shell::ui::installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                  [this] { ButUsunClick(); });
-    connect(ButDopisz, &QPushButton::clicked, this, &TTabDoch::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TTabDoch::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TTabDoch::ButUsunClick);
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
     reload(std::nullopt);
@@ -145,10 +123,7 @@ TTabDoch::TTabDoch(shell::Program& program, QWidget* parent) : QDialog(parent), 
 
 std::optional<int> TTabDoch::currentBound() const
 {
-    const int row = DBGrid1->currentRow();
-    if (row < 0 || !DBGrid1->item(row, 0))
-        return std::nullopt;
-    return DBGrid1->item(row, 0)->data(Qt::UserRole).toInt();
+    return shell::ui::currentRowKey<int>(DBGrid1);
 }
 
 void TTabDoch::reload(std::optional<int> podstawa)
@@ -220,13 +195,12 @@ TTabRycz::TTabRycz(shell::Program& program, QWidget* parent) : QDialog(parent), 
     ButAnuluj = shell::ui::button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttonRow(ButZapisz, ButAnuluj));
+    layout->addLayout(shell::ui::closingRow({ButZapisz, ButAnuluj}));
     const FlatRates defaults;
     Stawki[0]->setValue(rateValue(defaults.trade));
     Stawki[1]->setValue(rateValue(defaults.production));
     Stawki[2]->setValue(rateValue(defaults.services));
-    for (QDoubleSpinBox* box : Stawki)
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { ButZapisz->setEnabled(true); });
+    shell::ui::enableOnEdit(ButZapisz, std::vector<QWidget*>(Stawki.begin(), Stawki.end()));
     connect(ButZapisz, &QPushButton::clicked, this, &TTabRycz::ButZapiszClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -342,8 +316,8 @@ TTabZUS::TTabZUS(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     ButAnuluj = shell::ui::button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttonRow(ButZapisz, ButAnuluj));
-    connect(Podstawa, &QLineEdit::textEdited, this, [this] { ButZapisz->setEnabled(true); });
+    layout->addLayout(shell::ui::closingRow({ButZapisz, ButAnuluj}));
+    shell::ui::enableOnEdit(ButZapisz, {Podstawa});
     connect(ButZapisz, &QPushButton::clicked, this, &TTabZUS::ButZapiszClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 

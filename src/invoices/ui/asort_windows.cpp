@@ -5,6 +5,7 @@
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
@@ -245,8 +246,7 @@ void TFoAsortEdit::BitBtn7Click()
 
 void TFoAsortEdit::ButOKClick()
 {
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(typed()); }, [this] { Wyr->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(typed()); }, Wyr);
 }
 
 TFoAsort::TFoAsort(shell::Program& program, QWidget* parent) : QDialog(parent), program_(program), products_(program)
@@ -254,22 +254,14 @@ TFoAsort::TFoAsort(shell::Program& program, QWidget* parent) : QDialog(parent), 
     setObjectName(QStringLiteral("TFoAsort"));
     setWindowTitle(ProductListCaption);
     auto* top = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Szukaj"), this));
+    auto* searchLabel = new QLabel(QStringLiteral("Szukaj"), this);
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), ProductSearchWidth);
-    bar->addWidget(Edit1);
     ButSzukaj = shell::ui::button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj"));
-    ButDopisz = shell::ui::button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"),
-                                  QStringLiteral("Dopisanie towaru/usługi"));
-    ButZmien = shell::ui::button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"),
-                                 QStringLiteral("Zmiana towaru/usługi"));
-    ButUsun = shell::ui::button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"),
-                                QStringLiteral("Usunięcie towaru/usługi"));
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie towaru/usługi"), QStringLiteral("Zmiana towaru/usługi"),
+        QStringLiteral("Usunięcie towaru/usługi"));
     ButParam = shell::ui::button(this, QStringLiteral("ButParam"), InvoicingParametersCaption, InvoicingParametersCaption);
-    for (QPushButton* b : {ButSzukaj, ButDopisz, ButZmien, ButUsun, ButParam})
-        bar->addWidget(b);
-    bar->addStretch(1);
-    top->addLayout(bar);
+    top->addLayout(shell::ui::toolRow({searchLabel, Edit1, ButSzukaj, ButDopisz, ButZmien, ButUsun, ButParam}));
 
     auto* body = new QHBoxLayout;
     DBGrid1 = new QTableWidget(0, 7, this);
@@ -318,24 +310,17 @@ TFoAsort::TFoAsort(shell::Program& program, QWidget* parent) : QDialog(parent), 
     grid->addWidget(Operacje[12] = valueLabel(QStringLiteral("OperacjeRok")), 7, 4);
     top->addWidget(stats);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = shell::ui::button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAN);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
     resize(1180, 640);
 
     AsortEdit = new TFoAsortEdit(program_.lists().UnitList, program_.lists().InvoiceVatRateList, this);
 
-    shell::ui::installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                  [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoAsort::ButSzukajClick);
-    connect(ButDopisz, &QPushButton::clicked, this, &TFoAsort::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TFoAsort::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TFoAsort::ButUsunClick);
     connect(ButParam, &QPushButton::clicked, this, &TFoAsort::ButParamClick);
     connect(ButOK, &QPushButton::clicked, this, &TFoAsort::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &TFoAsort::reject);
@@ -447,15 +432,13 @@ void TFoAsort::ButSzukajClick()
 void TFoAsort::runEditor(const store::Record& opening, bool isNew)
 {
     AsortEdit->prepare(opening, isNew);
-    std::optional<QString> stored;
     const QString symbol = opening.text(QStringLiteral("BWyr"));
-    AsortEdit->store = [&](const store::Record& typed) {
-        stored = (isNew ? products_.add(typed) : products_.modify(symbol, typed)).text(QStringLiteral("BWyr"));
-    };
-    AsortEdit->exec();
-    AsortEdit->store = nullptr;
     const std::optional<store::Record> now = current();
-    reload(stored ? stored : (now ? std::optional<QString>(now->text(QStringLiteral("BWyr"))) : std::nullopt));
+    reload(shell::ui::runStoringEditor(
+        AsortEdit, now ? std::optional<QString>(now->text(QStringLiteral("BWyr"))) : std::nullopt,
+        [&](const store::Record& typed) {
+            return (isNew ? products_.add(typed) : products_.modify(symbol, typed)).text(QStringLiteral("BWyr"));
+        }));
     DBGrid1->setFocus();
 }
 

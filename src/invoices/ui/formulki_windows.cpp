@@ -2,6 +2,7 @@
 
 #include "shell/company_catalogue.h"
 #include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
@@ -33,13 +34,9 @@ TFoFormulkiEdit::TFoFormulkiEdit(QWidget* parent) : QDialog(parent)
     Edit2->setObjectName(QStringLiteral("Edit2"));
     Edit2->setTabChangesFocus(true);
     top->addWidget(Edit2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = shell::ui::button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAN);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
     resize(460, 260);
 
     connect(Edit1, &QLineEdit::textEdited, this, [this] { ButOK->setEnabled(true); });
@@ -77,8 +74,7 @@ void TFoFormulkiEdit::showEvent(QShowEvent* event)
 
 void TFoFormulkiEdit::ButOKClick()
 {
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(typed()); }, [this] { Edit1->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(typed()); }, Edit1);
 }
 
 TFoFormulki::TFoFormulki(shell::Program& program, QWidget* parent) : QDialog(parent), phrases_(program)
@@ -86,18 +82,12 @@ TFoFormulki::TFoFormulki(shell::Program& program, QWidget* parent) : QDialog(par
     setObjectName(QStringLiteral("TFoFormulki"));
     setWindowTitle(PhraseListCaption);
     auto* top = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Szukaj"), this));
+    auto* searchLabel = new QLabel(QStringLiteral("Szukaj"), this);
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), PhraseSearchWidth);
-    bar->addWidget(Edit1);
     ButSzukaj = shell::ui::button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj"));
-    ButDopisz = shell::ui::button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"), QStringLiteral("Dopisanie formułki"));
-    ButZmien = shell::ui::button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"), QStringLiteral("Zmiana formułki"));
-    ButUsun = shell::ui::button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"), QStringLiteral("Usunięcie formułki"));
-    for (QPushButton* b : {ButSzukaj, ButDopisz, ButZmien, ButUsun})
-        bar->addWidget(b);
-    bar->addStretch(1);
-    top->addLayout(bar);
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie formułki"), QStringLiteral("Zmiana formułki"), QStringLiteral("Usunięcie formułki"));
+    top->addLayout(shell::ui::toolRow({searchLabel, Edit1, ButSzukaj, ButDopisz, ButZmien, ButUsun}));
 
     auto* body = new QHBoxLayout;
     auto* gridColumn = new QVBoxLayout;
@@ -119,24 +109,17 @@ TFoFormulki::TFoFormulki(shell::Program& program, QWidget* parent) : QDialog(par
     body->addLayout(textColumn, 1);
     top->addLayout(body, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = shell::ui::button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAN);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
     resize(560, 380);
 
     FormulkiEdit = new TFoFormulkiEdit(this);
 
-    shell::ui::installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                  [this] { ButUsunClick(); });
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoFormulki::ButSzukajClick);
-    connect(ButDopisz, &QPushButton::clicked, this, &TFoFormulki::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TFoFormulki::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TFoFormulki::ButUsunClick);
     connect(ButOK, &QPushButton::clicked, this, &TFoFormulki::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &TFoFormulki::reject);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TFoFormulki::ButOKClick);
@@ -206,13 +189,11 @@ void TFoFormulki::ButSzukajClick()
 void TFoFormulki::runEditor(const std::optional<QString>& symbol, const Phrase& opening)
 {
     FormulkiEdit->prepare(opening, !symbol);
-    std::optional<QString> stored;
-    FormulkiEdit->store = [&](const Phrase& typed) {
-        stored = (symbol ? phrases_.modify(*symbol, typed) : phrases_.add(typed)).symbol;
-    };
-    FormulkiEdit->exec();
-    FormulkiEdit->store = nullptr;
-    reload(stored ? stored : (current() ? std::optional<QString>(current()->symbol) : std::nullopt));
+    const std::optional<Phrase> now = current();
+    reload(shell::ui::runStoringEditor(FormulkiEdit, now ? std::optional<QString>(now->symbol) : std::nullopt,
+                                       [&](const Phrase& typed) {
+                                           return (symbol ? phrases_.modify(*symbol, typed) : phrases_.add(typed)).symbol;
+                                       }));
     DBGrid1->setFocus();
 }
 

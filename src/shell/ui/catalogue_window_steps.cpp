@@ -4,6 +4,12 @@
 #include "shell/company_catalogue.h"
 #include "store/store_error.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -39,6 +45,36 @@ bool storeFromEditor(QWidget* editor, const std::function<void()>& store, const 
         return false;
     }
     return true;
+}
+
+void storeAndClose(QDialog* editor, const std::function<void()>& store, QWidget* refusedField)
+{
+    if (storeFromEditor(editor, store, [refusedField] { refusedField->setFocus(); }))
+        editor->accept();
+}
+
+void enableOnEdit(QPushButton* button, const std::vector<QWidget*>& fields)
+{
+    const auto enable = [button] { button->setEnabled(true); };
+    for (QWidget* field : fields) {
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            QObject::connect(edit, &QLineEdit::textEdited, button, enable);
+        else if (auto* spin = qobject_cast<QSpinBox*>(field))
+            QObject::connect(spin, &QSpinBox::valueChanged, button, enable);
+        else if (auto* realSpin = qobject_cast<QDoubleSpinBox*>(field))
+            QObject::connect(realSpin, &QDoubleSpinBox::valueChanged, button, enable);
+        else if (auto* combo = qobject_cast<QComboBox*>(field))
+            QObject::connect(combo, &QComboBox::activated, button, enable);
+        else
+            Q_ASSERT_X(false, "enableOnEdit", "a field of a kind it does not watch");
+    }
+}
+
+void execUntilStored(QDialog* dialog, const std::function<void()>& store)
+{
+    while (dialog->exec() == QDialog::Accepted)
+        if (storeFromEditor(dialog, store, [] {}))
+            break;
 }
 
 } // namespace shell::ui

@@ -3,6 +3,7 @@
 #include "shell/program.h"
 #include "shell/typed_date.h"
 #include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/date_field.h"
 #include "shell/ui/messages.h"
@@ -13,7 +14,6 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -52,19 +52,12 @@ TTabPojEdit::TTabPojEdit(QWidget* parent) : QDialog(parent)
     rates->addRow(QStringLiteral("od 901cm3"), Poj_901);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&Zapisz"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAN);
     auto* top = new QVBoxLayout(this);
     top->addLayout(date);
     top->addWidget(group);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
 
-    const auto changed = [this] { ButOK->setEnabled(true); };
-    connect(OdDnia, &QLineEdit::textEdited, this, changed);
-    connect(Poj_900, &QDoubleSpinBox::valueChanged, this, changed);
-    connect(Poj_901, &QDoubleSpinBox::valueChanged, this, changed);
+    shell::ui::enableOnEdit(ButOK, {OdDnia, Poj_900, Poj_901});
     connect(ButOK, &QPushButton::clicked, this, &TTabPojEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -99,62 +92,46 @@ void TTabPojEdit::ButOKClick()
 {
     if (!ButOK->isEnabled() || !shell::ui::checkDateFields(this))
         return;
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(input()); }, [this] { OdDnia->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(input()); }, OdDnia);
 }
 
 TTabPoj::TTabPoj(shell::Program& program, QWidget* parent) : QDialog(parent), rates_(program)
 {
     setObjectName(QStringLiteral("TabPoj"));
     setWindowTitle(QStringLiteral("Tabela stawek za 1km przebiegu pojazdu"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Szukaj:"), this));
+    auto* searchLabel = new QLabel(QStringLiteral("Szukaj:"), this);
     DateEdit1 = new shell::ui::DateField(this, QStringLiteral("DateEdit1"), shell::ui::DateField::Kind::Optional);
-    bar->addWidget(DateEdit1);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj stawki"));
-    ButDopisz = button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"), QStringLiteral("Dopisanie stawki"));
-    ButZmien = button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"), QStringLiteral("Modyfikacja stawki"));
-    ButUsun = button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"), QStringLiteral("Usunięcie stawki"));
-    for (QPushButton* b : {ButSzukaj, ButDopisz, ButZmien, ButUsun})
-        bar->addWidget(b);
-    bar->addStretch(1);
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie stawki"), QStringLiteral("Modyfikacja stawki"), QStringLiteral("Usunięcie stawki"));
 
     DBGrid1 = new QTableWidget(0, 3, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels(
         {QStringLiteral("Data zmiany stawki"), QStringLiteral("do 900cm3"), QStringLiteral("od 901cm3")});
     shell::ui::setUpGrid(DBGrid1);
-    shell::ui::installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                  [this] { ButUsunClick(); });
 
     // "OK" is both the default and the cancel button: it closes the window.
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("OK"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButOK);
     auto* top = new QVBoxLayout(this);
-    top->addLayout(bar);
+    top->addLayout(shell::ui::toolRow({searchLabel, DateEdit1, ButSzukaj, ButDopisz, ButZmien, ButUsun}));
     top->addWidget(DBGrid1, 1);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK}));
     resize(520, 360);
 
     TabPojEdit = new TTabPojEdit(this);
 
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(DateEdit1, [this] { ButSzukajClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TTabPoj::ButSzukajClick);
-    connect(ButDopisz, &QPushButton::clicked, this, &TTabPoj::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TTabPoj::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TTabPoj::ButUsunClick);
     connect(ButOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
 }
 
 std::optional<QDate> TTabPoj::currentKey() const
 {
-    const int row = DBGrid1->currentRow();
-    if (row < 0 || !DBGrid1->item(row, 0))
-        return std::nullopt;
-    return DBGrid1->item(row, 0)->data(Qt::UserRole).toDate();
+    return shell::ui::currentRowKey<QDate>(DBGrid1);
 }
 
 void TTabPoj::reload(const std::optional<QDate>& standOn)
@@ -203,13 +180,9 @@ void TTabPoj::ButSzukajClick()
 void TTabPoj::runEditor(const std::optional<QDate>& firstDay, const store::Record& rate)
 {
     TabPojEdit->prepare(rate, !firstDay);
-    std::optional<QDate> stored = currentKey();
-    TabPojEdit->store = [this, firstDay, &stored](const store::Record& input) {
-        stored = (firstDay ? rates_.modify(*firstDay, input) : rates_.add(input)).date(QStringLiteral("ODDNIA"));
-    };
-    TabPojEdit->exec();
-    TabPojEdit->store = nullptr;
-    reload(stored);
+    reload(shell::ui::runStoringEditor(TabPojEdit, currentKey(), [&](const store::Record& input) {
+        return (firstDay ? rates_.modify(*firstDay, input) : rates_.add(input)).date(QStringLiteral("ODDNIA"));
+    }));
     DBGrid1->setFocus();
 }
 

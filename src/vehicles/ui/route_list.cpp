@@ -2,6 +2,7 @@
 
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
@@ -10,7 +11,6 @@
 #include "vehicles/creation_moment.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,18 +39,11 @@ TFoTrasyEdit::TFoTrasyEdit(QWidget* parent) : QDialog(parent)
     Cel->setMinimumWidth(fontMetrics().averageCharWidth() * 44);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAN);
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
 
-    const auto changed = [this] { ButOK->setEnabled(true); };
-    for (QLineEdit* field : {Start, Stop, Cel})
-        connect(field, &QLineEdit::textEdited, this, changed);
-    connect(Odleglosc, &QSpinBox::valueChanged, this, changed);
+    shell::ui::enableOnEdit(ButOK, {Start, Stop, Cel, Odleglosc});
     connect(ButOK, &QPushButton::clicked, this, &TFoTrasyEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -87,55 +80,41 @@ void TFoTrasyEdit::ButOKClick()
 {
     if (!ButOK->isEnabled())
         return;
-    if (shell::ui::storeFromEditor(this, [this] { if (store) store(input()); }, [this] { Start->setFocus(); }))
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(input()); }, Start);
 }
 
 TFoTrasy::TFoTrasy(shell::Program& program, QWidget* parent) : QDialog(parent), routes_(program)
 {
     setObjectName(QStringLiteral("FoTrasy"));
     setWindowTitle(QStringLiteral("Słownik tras przejazdów"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Szukaj"), this));
+    auto* searchLabel = new QLabel(QStringLiteral("Szukaj"), this);
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), 20);
     Edit1->setToolTip(QStringLiteral("Wpisz szukaną miejscowość"));
-    bar->addWidget(Edit1);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj trasy"));
-    ButDopisz = button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"), QStringLiteral("Dopisanie trasy"));
-    ButZmien = button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"), QStringLiteral("Modyfikacja trasy"));
-    ButUsun = button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"), QStringLiteral("Usunięcie trasy"));
-    for (QPushButton* b : {ButSzukaj, ButDopisz, ButZmien, ButUsun})
-        bar->addWidget(b);
-    bar->addStretch(1);
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie trasy"), QStringLiteral("Modyfikacja trasy"), QStringLiteral("Usunięcie trasy"));
 
     DBGrid1 = new QTableWidget(0, 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Skąd wyjechano"), QStringLiteral("Dokąd dojechano"),
                                         QStringLiteral("Odległość w km"), QStringLiteral("W jakim celu jechano")});
     shell::ui::setUpGrid(DBGrid1);
-    shell::ui::installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                  [this] { ButUsunClick(); });
 
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAnuluj = button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAnuluj);
     auto* top = new QVBoxLayout(this);
-    top->addLayout(bar);
+    top->addLayout(shell::ui::toolRow({searchLabel, Edit1, ButSzukaj, ButDopisz, ButZmien, ButUsun}));
     top->addWidget(DBGrid1, 1);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAnuluj}));
     resize(680, 420);
 
     TrasyEdit = new TFoTrasyEdit(this);
 
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     shell::ui::onEnter(DBGrid1, [this] { ButOKClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoTrasy::ButSzukajClick);
-    connect(ButDopisz, &QPushButton::clicked, this, &TFoTrasy::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TFoTrasy::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TFoTrasy::ButUsunClick);
     connect(ButOK, &QPushButton::clicked, this, &TFoTrasy::ButOKClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &TFoTrasy::reject);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TFoTrasy::ButOKClick);
@@ -143,10 +122,7 @@ TFoTrasy::TFoTrasy(shell::Program& program, QWidget* parent) : QDialog(parent), 
 
 std::optional<QDateTime> TFoTrasy::currentKey() const
 {
-    const int row = DBGrid1->currentRow();
-    if (row < 0 || !DBGrid1->item(row, 0))
-        return std::nullopt;
-    return DBGrid1->item(row, 0)->data(Qt::UserRole).toDateTime();
+    return shell::ui::currentRowKey<QDateTime>(DBGrid1);
 }
 
 void TFoTrasy::reload(const std::optional<QDateTime>& standOn)
@@ -200,13 +176,9 @@ void TFoTrasy::ButSzukajClick()
 void TFoTrasy::runEditor(const std::optional<QDateTime>& created, const store::Record& route)
 {
     TrasyEdit->prepare(route, !created);
-    std::optional<QDateTime> stored = currentKey();
-    TrasyEdit->store = [this, created, &stored](const store::Record& input) {
-        stored = (created ? routes_.modify(*created, input) : routes_.add(input)).dateTime(CreationMomentField);
-    };
-    TrasyEdit->exec();
-    TrasyEdit->store = nullptr;
-    reload(stored);
+    reload(shell::ui::runStoringEditor(TrasyEdit, currentKey(), [&](const store::Record& input) {
+        return (created ? routes_.modify(*created, input) : routes_.add(input)).dateTime(CreationMomentField);
+    }));
     DBGrid1->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
+#include "shell/ui/catalogue_list_parts.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
@@ -9,7 +10,6 @@
 #include "store/store_error.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,19 +37,12 @@ TFoPojazdyEdit::TFoPojazdyEdit(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Pojemność silnika w cm3"), Pojcm3);
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAN = button(this, QStringLiteral("ButAN"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAN);
     auto* top = new QVBoxLayout(this);
     top->addLayout(form);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAN}));
     Marka->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
 
-    const auto changed = [this] { ButOK->setEnabled(true); };
-    for (QLineEdit* field : {NrRej, Marka, Wlas})
-        connect(field, &QLineEdit::textEdited, this, changed);
-    connect(Pojcm3, &QSpinBox::valueChanged, this, changed);
+    shell::ui::enableOnEdit(ButOK, {NrRej, Marka, Wlas, Pojcm3});
     connect(ButOK, &QPushButton::clicked, this, &TFoPojazdyEdit::ButOKClick);
     connect(ButAN, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -86,10 +79,7 @@ void TFoPojazdyEdit::ButOKClick()
 {
     if (!ButOK->isEnabled())
         return;
-    const bool stored = shell::ui::storeFromEditor(
-        this, [this] { if (store) store(input()); }, [this] { NrRej->setFocus(); });
-    if (stored)
-        accept();
+    shell::ui::storeAndClose(this, [this] { if (store) store(input()); }, NrRej);
 }
 
 TFoPojazdy::TFoPojazdy(shell::Program& program, QWidget* parent)
@@ -97,48 +87,35 @@ TFoPojazdy::TFoPojazdy(shell::Program& program, QWidget* parent)
 {
     setObjectName(QStringLiteral("FoPojazdy"));
     setWindowTitle(QStringLiteral("Ewidencja pojazdów"));
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(new QLabel(QStringLiteral("Szukaj"), this));
+    auto* searchLabel = new QLabel(QStringLiteral("Szukaj"), this);
     Edit1 = shell::ui::upperEdit(this, QStringLiteral("Edit1"), 20);
-    bar->addWidget(Edit1);
     ButSzukaj = button(this, QStringLiteral("ButSzukaj"), QStringLiteral("Szukaj"), QStringLiteral("Szukaj pojazdu"));
-    ButDopisz = button(this, QStringLiteral("ButDopisz"), QStringLiteral("Dopisz"), QStringLiteral("Dopisanie pojazdu"));
-    ButZmien = button(this, QStringLiteral("ButZmien"), QStringLiteral("Zmień"),
-                      QStringLiteral("Modyfikacja informacji o pojeździe"));
-    ButUsun = button(this, QStringLiteral("ButUsun"), QStringLiteral("Usuń"), QStringLiteral("Usunięcie pojazdu"));
-    for (QPushButton* b : {ButSzukaj, ButDopisz, ButZmien, ButUsun})
-        bar->addWidget(b);
-    bar->addStretch(1);
+    std::tie(ButDopisz, ButZmien, ButUsun) = shell::ui::catalogueButtons(
+        this, QStringLiteral("Dopisanie pojazdu"), QStringLiteral("Modyfikacja informacji o pojeździe"),
+        QStringLiteral("Usunięcie pojazdu"));
 
     DBGrid1 = new QTableWidget(0, 4, this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Nr rejestracji"), QStringLiteral("Marka - opis"),
                                         QStringLiteral("Pojemność silnika"), QStringLiteral("Właściciel")});
     shell::ui::setUpGrid(DBGrid1);
-    shell::ui::installBrowserKeys(DBGrid1, [this] { ButDopiszClick(); }, [this] { ButZmienClick(); },
-                                  [this] { ButUsunClick(); });
 
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAnuluj = button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ButOK);
-    buttons->addWidget(ButAnuluj);
 
     auto* top = new QVBoxLayout(this);
-    top->addLayout(bar);
+    top->addLayout(shell::ui::toolRow({searchLabel, Edit1, ButSzukaj, ButDopisz, ButZmien, ButUsun}));
     top->addWidget(DBGrid1, 1);
-    top->addLayout(buttons);
+    top->addLayout(shell::ui::closingRow({ButOK, ButAnuluj}));
     resize(620, 400);
 
     PojazdyEdit = new TFoPojazdyEdit(this);
 
+    shell::ui::connectCatalogueActions({ButDopisz, ButZmien, ButUsun}, DBGrid1, [this] { ButDopiszClick(); },
+                                       [this] { ButZmienClick(); }, [this] { ButUsunClick(); });
     shell::ui::onEnter(Edit1, [this] { ButSzukajClick(); });
     shell::ui::onEnter(DBGrid1, [this] { ButOKClick(); });
     connect(ButSzukaj, &QPushButton::clicked, this, &TFoPojazdy::ButSzukajClick);
-    connect(ButDopisz, &QPushButton::clicked, this, &TFoPojazdy::ButDopiszClick);
-    connect(ButZmien, &QPushButton::clicked, this, &TFoPojazdy::ButZmienClick);
-    connect(ButUsun, &QPushButton::clicked, this, &TFoPojazdy::ButUsunClick);
     connect(ButOK, &QPushButton::clicked, this, &TFoPojazdy::ButOKClick);
     connect(ButAnuluj, &QPushButton::clicked, this, &TFoPojazdy::reject);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, &TFoPojazdy::ButOKClick);
@@ -146,8 +123,8 @@ TFoPojazdy::TFoPojazdy(shell::Program& program, QWidget* parent)
 
 QString TFoPojazdy::currentPlate() const
 {
-    const int row = DBGrid1->currentRow();
-    return row >= 0 && DBGrid1->item(row, 0) ? DBGrid1->item(row, 0)->text() : QString();
+    const QTableWidgetItem* cell = shell::ui::currentFirstCell(DBGrid1);
+    return cell ? cell->text() : QString();
 }
 
 void TFoPojazdy::reload(const QString& standOn)
@@ -198,13 +175,9 @@ void TFoPojazdy::ButSzukajClick()
 void TFoPojazdy::runEditor(const QString& plate, const store::Record& vehicle)
 {
     PojazdyEdit->prepare(vehicle, plate.isEmpty());
-    QString stored = currentPlate();
-    PojazdyEdit->store = [this, plate, &stored](const store::Record& input) {
-        stored = (plate.isEmpty() ? vehicles_.add(input) : vehicles_.modify(plate, input)).text(QStringLiteral("NRREJ"));
-    };
-    PojazdyEdit->exec();
-    PojazdyEdit->store = nullptr;
-    reload(stored);
+    reload(shell::ui::runStoringEditor(PojazdyEdit, currentPlate(), [&](const store::Record& input) {
+        return (plate.isEmpty() ? vehicles_.add(input) : vehicles_.modify(plate, input)).text(QStringLiteral("NRREJ"));
+    }));
     DBGrid1->setFocus();
 }
 

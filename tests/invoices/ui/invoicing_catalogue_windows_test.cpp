@@ -227,6 +227,20 @@ TEST_F(InvoicingWindows, TheMainWindowOpensTheThreeInvoicingEntries)
     });
 }
 
+// The Tab key goes from the search field through the buttons to the grid, the text beside it
+// and the closing buttons.
+TEST_F(InvoicingWindows, TheListsKeepTheirTabOrder)
+{
+    writeDefaultParameters();
+    TFoAsort products(program);
+    EXPECT_EQ(tabWalkFrom(&products, products.Edit1, 10),
+              "Edit1 ButSzukaj ButDopisz ButZmien ButUsun ButParam DBGrid1 Opis ButOK ButAN");
+    products.hide();
+    TFoFormulki phrases(program);
+    EXPECT_EQ(tabWalkFrom(&phrases, phrases.Edit1, 10),
+              "Edit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 Tresc ButOK ButAN Edit1");
+}
+
 TEST_F(InvoicingWindows, TheImprintGroupIsWalkedWithTabAndACountChangeEnablesSaving)
 {
     writeDefaultParameters();

@@ -149,4 +149,20 @@ TEST_F(VehicleWindowsTest, TheRateDialogRefusesADateTakenAndTheTableShowsFourDec
     EXPECT_EQ(MileageRateOn(program, QDate(2026, 5, 5), 1200), 0.8358);
 }
 
+// The Tab key goes from the search field through the search and catalogue buttons to the grid
+// and on to the closing buttons, in every one of the three lists.
+TEST_F(VehicleWindowsTest, TheListsKeepTheirTabOrder)
+{
+    const std::string listOrder = "Edit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 ButOK ButAnuluj Edit1";
+    TFoPojazdy vehicles(program);
+    EXPECT_EQ(tabWalkFrom(&vehicles, vehicles.Edit1, 9), listOrder);
+    vehicles.hide();
+    TFoTrasy routes(program);
+    EXPECT_EQ(tabWalkFrom(&routes, routes.Edit1, 9), listOrder);
+    routes.hide();
+    TTabPoj rates(program);
+    EXPECT_EQ(tabWalkFrom(&rates, rates.DateEdit1, 9),
+              "DateEdit1 ButSzukaj ButDopisz ButZmien ButUsun DBGrid1 ButOK DateEdit1 ButSzukaj");
+}
+
 } // namespace
