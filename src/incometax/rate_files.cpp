@@ -1,13 +1,11 @@
 #include "incometax/rate_files.h"
 
 #include "shell/amount_format.h"
-#include "shell/code_page_1250.h"
 #include "shell/input_rules.h"
 #include "shell/parameter_file.h"
 #include "shell/program_parameters.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
@@ -15,46 +13,27 @@ namespace incometax {
 
 namespace {
 
-constexpr qint64 FileSizeLimit = 64 * 1024;
 
-struct FileText {
+// The file's lines, or a message (with the defaults taken) when it exists but does not read.
+struct FileLines {
     bool found = false;
-    QString text;
+    QStringList lines;
     QString problem;
 };
 
-FileText readSmallFile(const QString& path)
+FileLines readSmallFile(const QString& path)
 {
-    FileText result;
-    QFile file(path);
-    if (!file.exists())
-        return result;
-    result.found = true;
+    const shell::ParameterFileLines file = shell::readParameterFileLines(path);
+    FileLines result{file.found, file.lines, {}};
     const QString shown = QDir::toNativeSeparators(path);
-    if (file.size() > FileSizeLimit) {
+    if (file.tooLarge)
         result.problem = QStringLiteral("Plik \"%1\" jest za duży (%2 bajtów); przyjęto wartości domyślne.")
                              .arg(shown)
-                             .arg(file.size());
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
+                             .arg(file.size);
+    else if (!file.readError.isEmpty())
         result.problem = QStringLiteral("Nie można odczytać pliku \"%1\" (%2); przyjęto wartości domyślne.")
-                             .arg(shown, file.errorString());
-        return result;
-    }
-    result.text = shell::fromCodePage1250(file.readAll());
+                             .arg(shown, file.readError);
     return result;
-}
-
-QStringList linesOf(const QString& text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // "#0.00" with the locale's decimal separator.
@@ -79,12 +58,12 @@ FlatRatesReading readFlatRates(const QString& programFolder)
 {
     FlatRatesReading reading;
     const QString path = QDir(programFolder).filePath(FlatRatesFileName);
-    const FileText file = readSmallFile(path);
+    const FileLines file = readSmallFile(path);
     reading.fileFound = file.found;
     reading.problem = file.problem;
     if (!file.found || !file.problem.isEmpty())
         return reading;
-    const QStringList lines = linesOf(file.text);
+    const QStringList& lines = file.lines;
     Money* rates[] = {&reading.rates.trade, &reading.rates.production, &reading.rates.services};
     QStringList bad;
     for (int i = 0; i < 3; ++i) {
@@ -104,7 +83,7 @@ FlatRatesReading readFlatRates(const QString& programFolder)
 QString writeFlatRates(const QString& programFolder, const FlatRates& rates)
 {
     const Money values[] = {rates.trade, rates.production, rates.services};
-    QString text;
+    QStringList lines;
     for (int i = 0; i < 3; ++i) {
         const int64_t tenths = values[i].units() / 1000;
         const QString field = QString::fromUtf8(FlatRowNames[i]);
@@ -112,9 +91,9 @@ QString writeFlatRates(const QString& programFolder, const FlatRates& rates)
             throw shell::InputRefusal(field, QStringLiteral("Stawka \"%1\" musi leżeć między 2,0 a 10,0 i mieć "
                                                             "najwyżej jedno miejsce po przecinku.")
                                                  .arg(field));
-        text += twoDecimals(values[i]) + QLatin1Char('\n');
+        lines << twoDecimals(values[i]);
     }
-    return savedTo(QDir(programFolder).filePath(FlatRatesFileName), shell::toCodePage1250(text));
+    return savedTo(QDir(programFolder).filePath(FlatRatesFileName), shell::parameterFileBytes(lines));
 }
 
 // ---- social-insurance contributions ----
@@ -159,7 +138,7 @@ ContributionReading readContributionSettings(const QString& programFolder)
 {
     ContributionReading reading;
     const QString path = QDir(programFolder).filePath(ContributionsFileName);
-    const FileText file = readSmallFile(path);
+    const FileLines file = readSmallFile(path);
     reading.fileFound = file.found;
     reading.problem = file.problem;
     if (!file.found || !file.problem.isEmpty())
@@ -168,7 +147,7 @@ ContributionReading readContributionSettings(const QString& programFolder)
     // Section → key → value text, keys compared without regard to letter case.
     QString section;
     QHash<QString, QString> found;
-    for (const QString& raw : linesOf(file.text)) {
+    for (const QString& raw : file.lines) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
@@ -206,7 +185,7 @@ ContributionReading readContributionSettings(const QString& programFolder)
 
 QString writeContributionSettings(const QString& programFolder, const ContributionSettings& settings)
 {
-    QString text = QStringLiteral("[Podstawa]\n");
+    QStringList lines{QStringLiteral("[Podstawa]")};
     for (int i = 0; i < ContributionKeyCount; ++i) {
         const auto key = static_cast<ContributionKey>(i);
         const QString name = contributionKeyName(key);
@@ -217,11 +196,11 @@ QString writeContributionSettings(const QString& programFolder, const Contributi
             value.checkInputLimit(name);
         else if (value > Money::fromZloty(100))
             throw shell::InputRefusal(name, QStringLiteral("Stawka %1 nie może przekraczać 100 %.").arg(name));
-        text += name + QLatin1Char('=') + shell::shortestDecimalText(value) + QLatin1Char('\n');
+        lines << name + QLatin1Char('=') + shell::shortestDecimalText(value);
         if (key == ContributionKey::Podstawa)
-            text += QStringLiteral("[Stawki]\n");
+            lines << QStringLiteral("[Stawki]");
     }
-    return savedTo(QDir(programFolder).filePath(ContributionsFileName), shell::toCodePage1250(text));
+    return savedTo(QDir(programFolder).filePath(ContributionsFileName), shell::parameterFileBytes(lines));
 }
 
 QString percentSumText(Money rate)

@@ -2,7 +2,6 @@
 
 #include "catalogues/contractors.h"
 #include "invoices/invoice_details.h"
-#include "shell/code_page_1250.h"
 #include "shell/input_rules.h"
 #include "shell/operation_unit.h"
 #include "shell/parameter_file.h"
@@ -18,7 +17,6 @@ namespace invoices {
 
 namespace {
 
-constexpr qint64 FileSizeLimit = 64 * 1024;
 constexpr int LineCount = 12;
 
 const QString Drukuj = QStringLiteral("DruTak");
@@ -92,32 +90,6 @@ std::optional<ImprintChoice> imprintFromLines(const QString& mode, const QString
         return std::nullopt;
     c.copies = *first;
     return c;
-}
-
-QByteArray fileBytes(const QStringList& lines)
-{
-    return shell::toCodePage1250(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-}
-
-std::optional<QStringList> readLines(const QString& path, QString* problem)
-{
-    QFile file(path);
-    const QString shown = QDir::toNativeSeparators(path);
-    if (file.size() > FileSizeLimit) {
-        *problem = QStringLiteral("plik jest za duży (%1 bajtów)").arg(file.size());
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("nie daje się odczytać (%1)").arg(file.errorString());
-        return std::nullopt;
-    }
-    QStringList lines = shell::fromCodePage1250(file.read(FileSizeLimit)).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the break after the last line
-    return lines;
 }
 
 QString damagedMessage(const QString& path, const QString& what)
@@ -277,17 +249,20 @@ InvoicePrintSettingsReading readInvoicePrintSettings(const QString& companyFolde
     InvoicePrintSettingsReading reading;
     reading.settings = defaults;
     const QString path = invoicePrintSettingsPath(companyFolder);
-    if (!QFile::exists(path))
+    const shell::ParameterFileLines file = shell::readParameterFileLines(path);
+    if (!file.found)
         return reading;
     reading.fileFound = true;
-    QString unreadable;
-    const std::optional<QStringList> read = readLines(path, &unreadable);
-    if (!read) {
-        reading.problem = damagedMessage(path, unreadable);
+    if (file.tooLarge) {
+        reading.problem = damagedMessage(path, QStringLiteral("plik jest za duży (%1 bajtów)").arg(file.size));
+        return reading;
+    }
+    if (!file.readError.isEmpty()) {
+        reading.problem = damagedMessage(path, QStringLiteral("nie daje się odczytać (%1)").arg(file.readError));
         return reading;
     }
     QStringList problems;
-    reading.settings = settingsFromLines(*read, defaults, problems);
+    reading.settings = settingsFromLines(file.lines, defaults, problems);
     if (!problems.isEmpty())
         reading.problem = damagedMessage(path, problems.join(QStringLiteral("; ")));
     return reading;
@@ -314,7 +289,7 @@ QString saveInvoicePrintSettings(const QString& companyFolder, const InvoicePrin
         QStringList problems;
         merged = settingsFromLines(lines, wanted, problems);
     }
-    const QString error = shell::writeParameterFileIfChanged(path, fileBytes(merged.lines()));
+    const QString error = shell::writeParameterFileIfChanged(path, shell::parameterFileBytes(merged.lines()));
     if (error.isEmpty())
         wanted = merged;
     return error;
@@ -324,7 +299,7 @@ QString writeInvoicePrintSettings(const QString& companyFolder, const InvoicePri
 {
     const QString path = invoicePrintSettingsPath(companyFolder);
     const shell::ParameterFileLock lock(path);
-    return shell::writeParameterFileIfChanged(path, fileBytes(settings.lines()));
+    return shell::writeParameterFileIfChanged(path, shell::parameterFileBytes(settings.lines()));
 }
 
 InvoicePrintSettingsReading prepareInvoicePrintSettings(const QString& companyFolder,

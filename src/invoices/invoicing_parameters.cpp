@@ -1,18 +1,15 @@
 #include "invoices/invoicing_parameters.h"
 
-#include "shell/code_page_1250.h"
 #include "shell/input_rules.h"
 #include "shell/parameter_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 namespace invoices {
 
 namespace {
 
-constexpr qint64 FileSizeLimit = 64 * 1024;
 constexpr int LineCount = 10;
 
 std::optional<int> wholeNumber(const QString& text)
@@ -22,33 +19,6 @@ std::optional<int> wholeNumber(const QString& text)
     if (!whole.match(t).hasMatch())
         return std::nullopt;
     return t.toInt();
-}
-
-QByteArray fileBytes(const QStringList& lines)
-{
-    return shell::toCodePage1250(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-}
-
-// The file's lines without their line ends; nullopt with `problem` set when it cannot be read.
-std::optional<QStringList> readLines(const QString& path, qint64 sizeLimit, QString* problem)
-{
-    QFile file(path);
-    const QString shown = QDir::toNativeSeparators(path);
-    if (file.size() > sizeLimit) {
-        *problem = QStringLiteral("Plik \"%1\" jest za duży (%2 bajtów), by był plikiem parametrów.").arg(shown).arg(file.size());
-        return std::nullopt;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("Błąd odczytu pliku \"%1\": %2.").arg(shown, file.errorString());
-        return std::nullopt;
-    }
-    QStringList lines = shell::fromCodePage1250(file.read(sizeLimit)).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the break after the last line
-    return lines;
 }
 
 void refuse(const QString& key, const QString& message)
@@ -173,18 +143,21 @@ InvoicingParametersReading readInvoicingParameters(const QString& companyFolder)
 {
     InvoicingParametersReading reading;
     const QString path = invoicingParametersPath(companyFolder);
-    if (!QFile::exists(path))
+    const shell::ParameterFileLines file = shell::readParameterFileLines(path);
+    if (!file.found)
         return reading;
     reading.fileFound = true;
-    QString unreadable;
-    const std::optional<QStringList> read = readLines(path, FileSizeLimit, &unreadable);
     const QString shown = QDir::toNativeSeparators(path);
-    if (!read) {
+    if (!file.wasRead()) {
+        const QString unreadable =
+            file.tooLarge
+                ? QStringLiteral("Plik \"%1\" jest za duży (%2 bajtów), by był plikiem parametrów.").arg(shown).arg(file.size)
+                : QStringLiteral("Błąd odczytu pliku \"%1\": %2.").arg(shown, file.readError);
         reading.problem = unreadable + QStringLiteral(" Przyjęto wartości domyślne parametrów fakturowania; plik "
                                                       "zostanie zastąpiony dopiero po ich zapisaniu.");
         return reading;
     }
-    const QStringList& lines = *read;
+    const QStringList& lines = file.lines;
     QStringList problems;
     if (lines.size() < LineCount)
         problems << QStringLiteral("ma %1 z %2 wierszy").arg(lines.size()).arg(LineCount);
@@ -220,7 +193,7 @@ QString writeInvoicingParameters(const QString& companyFolder, const InvoicingPa
 {
     const QString path = invoicingParametersPath(companyFolder);
     const shell::ParameterFileLock lock(path);
-    return shell::writeParameterFileIfChanged(path, fileBytes(parameters.lines()));
+    return shell::writeParameterFileIfChanged(path, shell::parameterFileBytes(parameters.lines()));
 }
 
 QString saveInvoicingParameters(const QString& companyFolder, const InvoicingParameters& base, InvoicingParameters& wanted)
@@ -236,7 +209,7 @@ QString saveInvoicingParameters(const QString& companyFolder, const InvoicingPar
             if (*wanted.line(key) != *baseCopy.line(key))
                 *merged.line(key) = *wanted.line(key);
     }
-    const QString error = shell::writeParameterFileIfChanged(path, fileBytes(merged.lines()));
+    const QString error = shell::writeParameterFileIfChanged(path, shell::parameterFileBytes(merged.lines()));
     if (error.isEmpty())
         wanted = merged;
     return error;
@@ -261,13 +234,7 @@ QStringList readIssuerList(const QString& companyFolder)
 {
     const QString path = issuerListPath(companyFolder);
     QStringList issuers;
-    if (!QFile::exists(path))
-        return issuers;
-    QString problem;
-    const std::optional<QStringList> lines = readLines(path, FileSizeLimit, &problem);
-    if (!lines)
-        return issuers;
-    for (const QString& line : *lines)
+    for (const QString& line : shell::readParameterFileLines(path).lines)
         if (!line.trimmed().isEmpty())
             issuers << line;
     return issuers;
@@ -277,7 +244,7 @@ QString writeIssuerList(const QString& companyFolder, const QStringList& issuers
 {
     const QString path = issuerListPath(companyFolder);
     const shell::ParameterFileLock lock(path);
-    return shell::writeParameterFileIfChanged(path, fileBytes(issuers));
+    return shell::writeParameterFileIfChanged(path, shell::parameterFileBytes(issuers));
 }
 
 QStringList withIssuer(const QStringList& issuers, const QString& name)

@@ -1,5 +1,7 @@
 #include "shell/parameter_file.h"
 
+#include "shell/code_page_1250.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -29,6 +31,36 @@ ParameterFileLock::~ParameterFileLock()
 {
     if (fd_ >= 0)
         ::close(fd_); // closing releases the lock
+}
+
+ParameterFileLines readParameterFileLines(const QString& path)
+{
+    ParameterFileLines result;
+    QFile file(path);
+    if (!file.exists())
+        return result;
+    result.found = true;
+    result.size = file.size();
+    if (result.size > ParameterFileSizeLimit) {
+        result.tooLarge = true;
+        return result;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.readError = file.errorString();
+        return result;
+    }
+    result.lines = fromCodePage1250(file.read(ParameterFileSizeLimit)).split(QLatin1Char('\n'));
+    for (QString& line : result.lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (result.lines.last().isEmpty())
+        result.lines.removeLast(); // the break after the last line
+    return result;
+}
+
+QByteArray parameterFileBytes(const QStringList& lines)
+{
+    return toCodePage1250(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 QString writeParameterFileIfChanged(const QString& path, const QByteArray& bytes)

@@ -1,11 +1,9 @@
 #include "shell/program_parameters.h"
 
-#include "shell/code_page_1250.h"
 #include "shell/parameter_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
@@ -55,14 +53,13 @@ QString localeDecimalPoint()
 
 QByteArray fileBytes(const ProgramParameters& parameters)
 {
-    const QStringList lines = {parameters.ParamHas,
+    return parameterFileBytes({parameters.ParamHas,
                                parameters.ParamRok,
                                parameters.ParamWoj,
                                shortestDecimalText(parameters.ParamKwo),
                                shortestDecimalText(parameters.ParamVAT),
                                shortestDecimalText(parameters.ParamVAT1),
-                               shortestDecimalText(parameters.ParamVAT2)};
-    return toCodePage1250(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+                               shortestDecimalText(parameters.ParamVAT2)});
 }
 
 // A plain-text password is kept as a hash; a password of spaces as none.
@@ -174,31 +171,25 @@ QString shortestDecimalText(Money value)
 ParametersReading readProgramParameters(const QString& path)
 {
     ParametersReading reading;
-    QFile file(path);
-    if (!file.exists())
+    const ParameterFileLines file = readParameterFileLines(path);
+    if (!file.found)
         return reading;
     reading.fileFound = true;
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (file.size() > ParametersFileSizeLimit) {
+    if (file.tooLarge) {
         reading.problem = QStringLiteral("Plik parametrów \"%1\" jest za duży (%2 bajtów), by był plikiem parametrów. "
                                          "Przyjęto wartości domyślne; plik zostanie zastąpiony dopiero po zapisaniu "
                                          "parametrów.")
                               .arg(shownPath)
-                              .arg(file.size());
+                              .arg(file.size);
         return reading;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.readError.isEmpty()) {
         reading.problem = QStringLiteral("Nie można odczytać pliku parametrów \"%1\" (%2). Przyjęto wartości domyślne.")
-                              .arg(shownPath, file.errorString());
+                              .arg(shownPath, file.readError);
         return reading;
     }
-    QStringList lines = fromCodePage1250(file.read(ParametersFileSizeLimit)).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    // Every line ends with a line break, so the text splits into the lines and an empty tail.
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList& lines = file.lines;
 
     QStringList problems;
     if (lines.size() < 7)

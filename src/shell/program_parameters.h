@@ -49,8 +49,6 @@ QString hashPassword(const QString& plain);
 // The file's name and where it lies.
 inline const QString ParametersFileName = QStringLiteral("Param.par");
 QString parametersFilePath(const QString& programFolder);
-// A file larger than this is no parameters file: it is not read.
-inline constexpr qint64 ParametersFileSizeLimit = 64 * 1024;
 
 struct ParametersReading {
     ProgramParameters parameters; // what was read; the defaults for lines that do not read

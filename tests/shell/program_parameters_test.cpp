@@ -2,6 +2,7 @@
 // decimal separator, the password kept as a salted hash, a damaged file reported and left alone.
 
 #include "shell/code_page_1250.h"
+#include "shell/parameter_file.h"
 #include "shell/program.h"
 #include "shell/program_parameters.h"
 #include "support/qt_printers.h"
@@ -234,7 +235,7 @@ TEST_F(ProgramParametersFile, AFileFarTooLargeIsNotRead)
 {
     const QString path = folder.file("Param.par");
     QByteArray bytes = "\n2025\nMazowieckie\n0\n0\n0\n0\n";
-    bytes.append(QByteArray(shell::ParametersFileSizeLimit, 'x'));
+    bytes.append(QByteArray(shell::ParameterFileSizeLimit, 'x'));
     writeBytes(path, bytes);
     shell::Program program(folder.path());
     EXPECT_TRUE(program.parametersProblem().contains("jest za duży")) << program.parametersProblem().toStdString();
