@@ -23,16 +23,6 @@ protected:
     const InvoiceNumber A1{QStringLiteral("A"), 1};
     const InvoiceNumber A2{QStringLiteral("A"), 2};
 
-    void append(const QString& table, const store::Record& record)
-    {
-        auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
-        cursor->append();
-        for (int f = 0; f < static_cast<int>(record.table().fields.size()); ++f)
-            if (!record.value(f).isNull())
-                cursor->buffer().setValue(f, record.value(f));
-        cursor->post();
-    }
-
     void appendItem(const InvoiceNumber& n, const char* name, int minute, const char* price, int quantity)
     {
         InvoiceItem item;

@@ -1,6 +1,6 @@
 #pragma once
 // A company for the invoicing tests (working year 2026, the additional rates 8,5 % and 3 %), and
-// a way to put invoice headers into `fadok` as the invoice list will.
+// ways to put invoice headers and other records into the company's tables as the invoice list will.
 
 #include "invoices/invoice_records.h"
 #include "ledger/ledger_fixture.h"
@@ -30,6 +30,17 @@ protected:
         cursor->append();
         invoices::setInvoiceKey(cursor->buffer(), {series, number});
         cursor->buffer().setDate(QStringLiteral("BDATA"), QDate(2026, 3, 5));
+        cursor->post();
+    }
+
+    // Writes a record of a company table as it stands, every field that is not empty.
+    void append(const QString& table, const store::Record& record)
+    {
+        auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
+        cursor->append();
+        for (int f = 0; f < static_cast<int>(record.table().fields.size()); ++f)
+            if (!record.value(f).isNull())
+                cursor->buffer().setValue(f, record.value(f));
         cursor->post();
     }
 

@@ -100,16 +100,6 @@ protected:
         d.addTerm(t, QDateTime(Issued, QTime(9, 0)));
     }
 
-    void append(const QString& table, const store::Record& record)
-    {
-        auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
-        cursor->append();
-        for (int f = 0; f < static_cast<int>(record.table().fields.size()); ++f)
-            if (!record.value(f).isNull())
-                cursor->buffer().setValue(f, record.value(f));
-        cursor->post();
-    }
-
     // Writes the invoice as the list saves it: header, items, terms.
     void store(const invoices::InvoiceDraft& d)
     {

@@ -8,6 +8,7 @@
 #include "invoices/ui/contractor_pages.h"
 #include "invoices/ui/fo_fakt_edit.h"
 #include "invoices/ui/fo_param_fakt.h"
+#include "invoices/ui/invoice_grid_cells.h"
 #include "invoices/ui/invoice_grid_model.h"
 #include "invoices/ui/par_qr_fakt.h"
 #include "invoices/ui/product_statistics_pages.h"
@@ -55,14 +56,6 @@ namespace {
 
 const QString ErrorCaption = QStringLiteral("Błąd");
 const QString Caution = QStringLiteral("UWAGA !!!");
-
-QTableWidgetItem* cell(const QString& text, bool rightAligned = false)
-{
-    auto* item = new QTableWidgetItem(text);
-    if (rightAligned)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
 
 QTableWidget* detailGrid(QWidget* parent, const QString& name, const QStringList& captions)
 {
@@ -413,8 +406,8 @@ void TFoFakt::showEvent(QShowEvent* event)
     // The rows of totals are labelled with the rate list, then "RAZEM".
     const QStringList rates = program_.lists().InvoiceVatRateList;
     for (int r = 0; r < RateRows; ++r)
-        SumyStawek->setItem(r, 0, cell(rates.value(r).trimmed()));
-    SumyStawek->setItem(RateRows, 0, cell(TotalRowCaption));
+        SumyStawek->setItem(r, 0, gridCell(rates.value(r).trimmed()));
+    SumyStawek->setItem(RateRows, 0, gridCell(TotalRowCaption));
     try {
         view_ = std::make_unique<InvoiceListView>(program_);
         model_->setCursor(&view_->cursor());
@@ -541,23 +534,10 @@ void TFoFakt::showCurrent()
 
     {
         const QSignalBlocker block(DBPozycje);
-        DBPozycje->setRowCount(static_cast<int>(items_.size()));
-        for (int r = 0; r < static_cast<int>(items_.size()); ++r) {
-            const InvoiceItem i = itemFromRecord(items_[size_t(r)]);
-            const QStringList cells = {i.BIDENT,
-                                       i.BJM,
-                                       i.BIL.toDecimalString().replace(QLatin1Char('.'), QLatin1Char(',')),
-                                       shell::groupedAmount(i.BCES),
-                                       shell::groupedAmount(i.BWARTP),
-                                       i.BPODATEK,
-                                       shell::groupedAmount(i.BWARTPVAT),
-                                       shell::groupedAmount(i.BCDE),
-                                       shell::groupedAmount(i.BWARTPBRUT),
-                                       i.BSWW,
-                                       priceModeCode(i.BWYLICZ)};
-            for (int c = 0; c < cells.size(); ++c)
-                DBPozycje->setItem(r, c, cell(cells[c], c == 2 || c == 3 || c == 4 || c == 6 || c == 7 || c == 8));
-        }
+        std::vector<InvoiceItem> items;
+        for (const store::Record& r : items_)
+            items.push_back(itemFromRecord(r));
+        showInvoiceItems(DBPozycje, items);
         DBPozycje->setCurrentCell(items_.empty() ? -1 : 0, 0);
     }
     showCurrentItem();
@@ -565,9 +545,9 @@ void TFoFakt::showCurrent()
     DBPlatnosci->setRowCount(static_cast<int>(terms.size()));
     for (int r = 0; r < static_cast<int>(terms.size()); ++r) {
         const PaymentTerm t = termFromRecord(terms[size_t(r)]);
-        DBPlatnosci->setItem(r, 0, cell(shell::DateText(t.DatPlat)));
-        DBPlatnosci->setItem(r, 1, cell(t.Zaplat));
-        DBPlatnosci->setItem(r, 2, cell(shell::groupedAmount(t.WarPlat), true));
+        DBPlatnosci->setItem(r, 0, gridCell(shell::DateText(t.DatPlat)));
+        DBPlatnosci->setItem(r, 1, gridCell(t.Zaplat));
+        DBPlatnosci->setItem(r, 2, gridCell(shell::groupedAmount(t.WarPlat), true));
     }
     DBPlatnosci->setCurrentCell(terms.empty() ? -1 : 0, 0);
 
@@ -587,8 +567,8 @@ void TFoFakt::showCurrent()
                                                {"BnetZW", "Bzero"},  {"BnetA", "BvatA"}, {"BnetB", "BvatB"},
                                                {"BWARTnet", "BWARTvat"}};
     for (int r = 0; r <= RateRows; ++r) {
-        SumyStawek->setItem(r, 1, cell(amount(rateFields[r][0]), true));
-        SumyStawek->setItem(r, 2, cell(amount(rateFields[r][1]), true));
+        SumyStawek->setItem(r, 1, gridCell(amount(rateFields[r][0]), true));
+        SumyStawek->setItem(r, 2, gridCell(amount(rateFields[r][1]), true));
     }
 
     if (!invoice) {

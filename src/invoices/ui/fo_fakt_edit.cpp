@@ -3,6 +3,7 @@
 #include "invoices/invoice_numbers.h"
 #include "invoices/ui/fo_fakt_pla_edit.h"
 #include "invoices/ui/fo_fakt_poz_edit.h"
+#include "invoices/ui/invoice_grid_cells.h"
 #include "invoices/ui/formulki_windows.h"
 #include "ledger/ui/ledger_pickers.h"
 #include "shell/amount_format.h"
@@ -40,19 +41,6 @@ using shell::ui::messages;
 namespace {
 
 const QString Caution = QStringLiteral("UWAGA !!!");
-
-QTableWidgetItem* cell(const QString& text, bool amount = false)
-{
-    auto* item = new QTableWidgetItem(text);
-    if (amount)
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-QString quantityShown(Quantity q)
-{
-    return q.toDecimalString().replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 } // namespace
 
@@ -643,10 +631,10 @@ void TFoFaktEdit::RecalculateRateTotals()
     const std::vector<RateTotal>& rows = draft_.rateTotals();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const RateTotal& t = rows[size_t(r)];
-        Stawki->setItem(r, 0, cell(t.Bstaw));
-        Stawki->setItem(r, 1, cell(shell::groupedAmount(t.Bnetto), true));
-        Stawki->setItem(r, 2, cell(shell::groupedAmount(t.Bvat), true));
-        Stawki->setItem(r, 3, cell(shell::groupedAmount(t.Bbrutto), true));
+        Stawki->setItem(r, 0, gridCell(t.Bstaw));
+        Stawki->setItem(r, 1, gridCell(shell::groupedAmount(t.Bnetto), true));
+        Stawki->setItem(r, 2, gridCell(shell::groupedAmount(t.Bvat), true));
+        Stawki->setItem(r, 3, gridCell(shell::groupedAmount(t.Bbrutto), true));
     }
     if (draft_.paidFollowsGross())
         shell::ui::showAmount(Zaplacono, draft_.grossTotal());
@@ -664,24 +652,7 @@ void TFoFaktEdit::RecalculatePayments()
 void TFoFaktEdit::showItems(int current)
 {
     const QSignalBlocker block(Pozycje);
-    const std::vector<InvoiceItem>& items = draft_.items();
-    Pozycje->setRowCount(static_cast<int>(items.size()));
-    for (int r = 0; r < static_cast<int>(items.size()); ++r) {
-        const InvoiceItem& i = items[size_t(r)];
-        const QStringList cells = {i.BIDENT,
-                                   i.BJM,
-                                   quantityShown(i.BIL),
-                                   shell::groupedAmount(i.BCES),
-                                   shell::groupedAmount(i.BWARTP),
-                                   i.BPODATEK,
-                                   shell::groupedAmount(i.BWARTPVAT),
-                                   shell::groupedAmount(i.BCDE),
-                                   shell::groupedAmount(i.BWARTPBRUT),
-                                   i.BSWW,
-                                   priceModeCode(i.BWYLICZ)};
-        for (int c = 0; c < cells.size(); ++c)
-            Pozycje->setItem(r, c, cell(cells[c], c == 2 || c == 3 || c == 4 || c == 6 || c == 7 || c == 8));
-    }
+    showInvoiceItems(Pozycje, draft_.items());
     if (current >= Pozycje->rowCount())
         current = Pozycje->rowCount() - 1;
     Pozycje->setCurrentCell(current, 0);
@@ -701,10 +672,10 @@ void TFoFaktEdit::showTerms(int current)
     Platnosci->setRowCount(static_cast<int>(terms.size()));
     for (int r = 0; r < static_cast<int>(terms.size()); ++r) {
         const PaymentTerm& t = terms[size_t(r)];
-        Platnosci->setItem(r, 0, cell(t.Zaplat));
-        Platnosci->setItem(r, 1, cell(QString::number(t.DniPlat), true));
-        Platnosci->setItem(r, 2, cell(shell::groupedAmount(t.WarPlat), true));
-        Platnosci->setItem(r, 3, cell(shell::DateText(t.DatPlat)));
+        Platnosci->setItem(r, 0, gridCell(t.Zaplat));
+        Platnosci->setItem(r, 1, gridCell(QString::number(t.DniPlat), true));
+        Platnosci->setItem(r, 2, gridCell(shell::groupedAmount(t.WarPlat), true));
+        Platnosci->setItem(r, 3, gridCell(shell::DateText(t.DatPlat)));
     }
     if (current >= Platnosci->rowCount())
         current = Platnosci->rowCount() - 1;

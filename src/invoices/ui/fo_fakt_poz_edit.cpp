@@ -1,6 +1,7 @@
 #include "invoices/ui/fo_fakt_poz_edit.h"
 
 #include "invoices/ui/asort_windows.h"
+#include "invoices/ui/invoice_grid_cells.h"
 #include "shell/amount_format.h"
 #include "shell/input_rules.h"
 #include "shell/program.h"
@@ -32,11 +33,6 @@ namespace {
 QString itemValueText(Money value)
 {
     return shell::groupedAmount(value) + QStringLiteral(" zł");
-}
-
-QString quantityShown(Quantity q)
-{
-    return q.toDecimalString().replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 } // namespace
