@@ -3,24 +3,14 @@
 // durable commit each), against one raw durable single-row commit written directly with SQLite on
 // a database file of the same schema, journal mode and synchronous=FULL.
 
+#include "bench_support.h"
+
 #include "invoices/invoice_draft.h"
 #include "invoices/invoice_posting.h"
 #include "invoices/products.h"
-#include "ledger/business_events.h"
-#include "shell/company_catalogue.h"
-#include "shell/program.h"
-#include "store/collation.h"
 #include "store/schema.h"
 
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -33,19 +23,10 @@ constexpr int ItemsPerInvoice = 20;
 
 double saveSeconds = 0, rawSeconds = 0;
 
-// A program folder with one open company in the working year 2026, the event "SPR" and two products.
-struct Company {
-    QTemporaryDir dir;
-    shell::Program program{dir.path()};
-    QString databasePath;
-
+// A company with the event "SPR" and two products.
+struct Company : bench::SmallCompany {
     Company()
     {
-        shell::CompanyCatalogue catalogue(program);
-        const QString folder = catalogue.find(catalogue.add())->text(QStringLiteral("Folder"));
-        program.openCompany(QStringLiteral("FIRMA"), QStringLiteral("Opis"), folder);
-        program.state().WorkingYear = 2026;
-        ledger::BusinessEvents(program).add({QStringLiteral("SPR"), QStringLiteral("Sprzedaż towarów"), 7});
         invoices::Products products(program);
         for (const char* symbol : {"TOWAR1", "TOWAR2"}) {
             store::Record p(store::findTable(invoices::ProductTable));
@@ -55,7 +36,6 @@ struct Company {
             p.setText(QStringLiteral("BPodatek"), QStringLiteral("22"));
             products.add(p);
         }
-        databasePath = program.tables().databasePath(store::Alias::RORODIROFIRMA);
     }
 };
 
@@ -93,87 +73,60 @@ invoices::InvoiceDraft invoiceNumber(shell::Program& program, int n)
     return d;
 }
 
-void check(int rc, sqlite3* db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 // One invoice header row per durable commit, written straight into a company database of its own.
 class RawCommit {
 public:
-    RawCommit()
-    {
-        company_.program.tables().disconnect(store::Alias::RORODIROFIRMA);
-        check(sqlite3_open(company_.databasePath.toUtf8().constData(), &db_), db_);
-        store::registerPolishCollation(db_);
-        check(sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL", nullptr, nullptr, nullptr), db_);
-        prepare("BEGIN IMMEDIATE", &begin_);
-        prepare("INSERT INTO fadok (BROK, BRACH, BID, BNRFAK, BDATA, BPLA, BPLANAZWA, BWARTnet) "
-                "VALUES (0, '', '', ?1, ?2, ?3, ?4, ?5)",
-                &insert_);
-        prepare("COMMIT", &commit_);
-    }
-    ~RawCommit()
-    {
-        for (sqlite3_stmt* s : {begin_, insert_, commit_})
-            sqlite3_finalize(s);
-        sqlite3_close(db_);
-    }
+    RawCommit() : raw_(company_.closedDatabase()) {}
 
     void insert(int n, const invoices::InvoiceDraft& d)
     {
         const QByteArray date = d.header().date(QStringLiteral("BDATA")).toString(Qt::ISODate).toUtf8();
         const QByteArray payer = d.header().text(QStringLiteral("BPLA")).toUtf8();
         const QByteArray name = d.header().text(QStringLiteral("BPLANAZWA")).toUtf8();
-        step(begin_);
+        raw_.step(begin_);
         sqlite3_bind_int(insert_, 1, n + 1);
         sqlite3_bind_text(insert_, 2, date.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert_, 3, payer.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(insert_, 4, name.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(insert_, 5, d.header().money(QStringLiteral("BWARTnet")).units());
-        step(insert_);
-        step(commit_);
+        raw_.step(insert_);
+        raw_.step(commit_);
     }
 
 private:
-    void prepare(const char* sql, sqlite3_stmt** stmt) { check(sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr), db_); }
-    void step(sqlite3_stmt* stmt)
-    {
-        check(sqlite3_step(stmt), db_);
-        sqlite3_reset(stmt);
-    }
-
     Company company_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt *begin_ = nullptr, *insert_ = nullptr, *commit_ = nullptr;
+    bench::RawConnection raw_;
+    sqlite3_stmt* begin_ = raw_.prepare("BEGIN IMMEDIATE");
+    sqlite3_stmt* insert_ = raw_.prepare("INSERT INTO fadok (BROK, BRACH, BID, BNRFAK, BDATA, BPLA, BPLANAZWA, BWARTnet) "
+                                         "VALUES (0, '', '', ?1, ?2, ?3, ?4, ?5)");
+    sqlite3_stmt* commit_ = raw_.prepare("COMMIT");
 };
 
-// The two run in alternating blocks of invoices, so that both meet the same load on a shared disk.
-// The editor's work (the drafts) is done before either clock runs.
+// The two run in alternating blocks of invoices. The editor's work (the drafts) is done before
+// either clock runs.
 void BM_InvoiceSaveAgainstOneRawCommit(benchmark::State& state)
 {
-    constexpr int Block = 50;
     for (auto _ : state) {
         Company company;
         RawCommit raw;
-        std::chrono::steady_clock::duration throughSave{}, direct{};
-        for (int from = 0; from < InvoiceCount; from += Block) {
-            const int to = std::min(InvoiceCount, from + Block);
-            std::vector<invoices::InvoiceDraft> drafts;
-            for (int n = from; n < to; ++n)
-                drafts.push_back(invoiceNumber(company.program, n));
-            auto start = std::chrono::steady_clock::now();
-            for (const invoices::InvoiceDraft& d : drafts)
-                invoices::saveInvoice(company.program, d, invoices::EditorMode::Insert);
-            throughSave += std::chrono::steady_clock::now() - start;
-            start = std::chrono::steady_clock::now();
-            for (int n = from; n < to; ++n)
-                raw.insert(n, drafts[static_cast<size_t>(n - from)]);
-            direct += std::chrono::steady_clock::now() - start;
-        }
-        saveSeconds = std::chrono::duration<double>(throughSave).count();
-        rawSeconds = std::chrono::duration<double>(direct).count();
+        std::vector<invoices::InvoiceDraft> drafts;
+        const bench::AlternatingTimes times = bench::timeInAlternatingBlocks(
+            InvoiceCount, 50,
+            [&](int from, int to) {
+                drafts.clear();
+                for (int n = from; n < to; ++n)
+                    drafts.push_back(invoiceNumber(company.program, n));
+            },
+            [&](int, int) {
+                for (const invoices::InvoiceDraft& d : drafts)
+                    invoices::saveInvoice(company.program, d, invoices::EditorMode::Insert);
+            },
+            [&](int from, int to) {
+                for (int n = from; n < to; ++n)
+                    raw.insert(n, drafts[static_cast<size_t>(n - from)]);
+            });
+        saveSeconds = times.oursSeconds();
+        rawSeconds = times.floorSeconds();
     }
     state.counters["save_us_per_invoice"] = saveSeconds * 1e6 / InvoiceCount;
     state.counters["raw_us_per_commit"] = rawSeconds * 1e6 / InvoiceCount;
@@ -186,13 +139,9 @@ BENCHMARK(BM_InvoiceSaveAgainstOneRawCommit)->Iterations(1)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (saveSeconds > 0 && rawSeconds > 0)
-        std::printf("%d invoices of %d items: save %.3f s, one raw commit each %.3f s, ratio %.2f (goal at most 2.00)\n",
-                    InvoiceCount, ItemsPerInvoice, saveSeconds, rawSeconds, saveSeconds / rawSeconds);
-    return 0;
+    return bench::runBenchmarks(argc, argv, [] {
+        if (saveSeconds > 0 && rawSeconds > 0)
+            std::printf("%d invoices of %d items: save %.3f s, one raw commit each %.3f s, ratio %.2f (goal at most 2.00)\n",
+                        InvoiceCount, ItemsPerInvoice, saveSeconds, rawSeconds, saveSeconds / rawSeconds);
+    });
 }

@@ -7,6 +7,7 @@
 // KSIEGA_BENCH_ENTRIES overrides the size of the large ledger for a quick look.
 
 #include "bench_company.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,13 +51,9 @@ BENCHMARK(BM_LedgerModifyMiddleOfSmallLedger)->Unit(benchmark::kMillisecond)->Mi
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (largeUs > 0 && smallUs > 0)
-        std::printf("\nledger modify: entry %d of %d %.0f us, entry %d of %d (floor) %.0f us, ratio %.2f (goal at most 2)\n",
-                    LargeEntries / 2, LargeEntries, largeUs, SmallEntries / 2, SmallEntries, smallUs, largeUs / smallUs);
-    return 0;
+    return bench::runBenchmarks(argc, argv, [] {
+        if (largeUs > 0 && smallUs > 0)
+            std::printf("\nledger modify: entry %d of %d %.0f us, entry %d of %d (floor) %.0f us, ratio %.2f (goal at most 2)\n",
+                        LargeEntries / 2, LargeEntries, largeUs, SmallEntries / 2, SmallEntries, smallUs, largeUs / smallUs);
+    });
 }

@@ -8,6 +8,7 @@
 // KSIEGA_BENCH_ENTRIES and KSIEGA_BENCH_DOCUMENTS override the sizes for a quick look.
 
 #include "bench_company.h"
+#include "bench_support.h"
 
 #include "ledger/ledger_browser.h"
 #include "ledger/ui/ledger_grid_model.h"
@@ -209,15 +210,11 @@ BENCHMARK(BM_LedgerWindowActivatedAgain)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n%d ledger entries, %d documents in each register; first screen of %d rows\n", Entries, Documents,
-                ScreenRows);
-    for (const auto& [name, r] : results)
-        std::printf("%-20s window %8.1f us   raw SQLite %7.1f us   ratio %5.2f (goal at most 2, under 5000 us)\n",
-                    name.c_str(), r.windowUs, r.rawUs, r.windowUs / r.rawUs);
-    return 0;
+    return bench::runBenchmarks(argc, argv, [] {
+        std::printf("\n%d ledger entries, %d documents in each register; first screen of %d rows\n", Entries, Documents,
+                    ScreenRows);
+        for (const auto& [name, r] : results)
+            std::printf("%-20s window %8.1f us   raw SQLite %7.1f us   ratio %5.2f (goal at most 2, under 5000 us)\n",
+                        name.c_str(), r.windowUs, r.rawUs, r.windowUs / r.rawUs);
+    });
 }

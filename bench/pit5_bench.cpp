@@ -7,6 +7,7 @@
 // KSIEGA_BENCH_ENTRIES overrides the number of ledger entries for a quick look.
 
 #include "bench_company.h"
+#include "bench_support.h"
 
 #include "incometax/compute_pit5.h"
 #include "incometax/income_sources.h"
@@ -188,13 +189,9 @@ BENCHMARK(BM_ComputePit5InMemory)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("\n%d ledger entries, one owner with three sources, settlement month December\n", Entries);
-    std::printf("ComputePit5 %8.1f us   raw SQLite read %7.1f us   ratio %5.2f (goal at most 2)\n", computeUs, rawUs,
-                computeUs / rawUs);
-    return 0;
+    return bench::runBenchmarks(argc, argv, [] {
+        std::printf("\n%d ledger entries, one owner with three sources, settlement month December\n", Entries);
+        std::printf("ComputePit5 %8.1f us   raw SQLite read %7.1f us   ratio %5.2f (goal at most 2)\n", computeUs, rawUs,
+                    computeUs / rawUs);
+    });
 }
