@@ -5,6 +5,7 @@
 #include "cli_run.h"
 #include "support/test_folder.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,20 @@ protected:
     CliRun run(const QStringList& args, const QString& input = {})
     {
         return runIn(tmp.path(), QStringList{QStringLiteral("--company"), QStringLiteral("ABC")} + args, input);
+    }
+
+    // A command that must succeed (an add or a list), and the JSON it prints.
+    QJsonObject added(const QStringList& command, const QString& json)
+    {
+        const CliRun r = run(command, json);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return r.json().object();
+    }
+    QJsonArray listed(const QStringList& command)
+    {
+        const CliRun r = run(command);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return r.json().array();
     }
 };
 

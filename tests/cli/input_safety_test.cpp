@@ -18,9 +18,7 @@ class InputSafety : public CliCompanyTest {
 protected:
     QJsonObject added(const char* kind, const QString& json)
     {
-        const CliRun r = run({QString::fromLatin1(kind), QStringLiteral("add")}, json);
-        EXPECT_EQ(r.code, 0) << r.err.toStdString();
-        return r.json().object();
+        return CliCompanyTest::added({QString::fromLatin1(kind), QStringLiteral("add")}, json);
     }
     QJsonObject monthSums(int month)
     {

@@ -7,21 +7,7 @@
 
 namespace {
 
-class VehicleCommandsTest : public CliCompanyTest {
-protected:
-    QJsonObject added(const QStringList& command, const QString& json)
-    {
-        const CliRun r = run(command, json);
-        EXPECT_EQ(r.code, 0) << r.err.toStdString();
-        return r.json().object();
-    }
-    QJsonArray listed(const QStringList& command)
-    {
-        const CliRun r = run(command);
-        EXPECT_EQ(r.code, 0) << r.err.toStdString();
-        return r.json().array();
-    }
-};
+class VehicleCommandsTest : public CliCompanyTest {};
 
 TEST_F(VehicleCommandsTest, VehiclesAreAddedChangedByNumberAndDeleted)
 {

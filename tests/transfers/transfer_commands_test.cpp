@@ -17,23 +17,11 @@ protected:
     const QStringList list{QStringLiteral("transfers"), QStringLiteral("list")};
     const QStringList add{QStringLiteral("transfers"), QStringLiteral("add")};
 
-    QJsonObject added(const QString& json)
-    {
-        const CliRun r = run(add, json);
-        EXPECT_EQ(r.code, 0) << r.err.toStdString();
-        return r.json().object();
-    }
-    QJsonArray listed(const QStringList& command)
-    {
-        const CliRun r = run(command);
-        EXPECT_EQ(r.code, 0) << r.err.toStdString();
-        return r.json().array();
-    }
 };
 
 TEST_F(TransferCommandsTest, TransfersGoByTheMomentOfEntryTheListPrints)
 {
-    const QJsonObject first = added(QStringLiteral(
+    const QJsonObject first = added(add, QStringLiteral(
         R"({"NAZWA_WIE": "Hurtownia", "KONTO_wie": "pl 12", "KWOTA": "1234.5", "DATA": "2026-03-31", "TRESC": "FV 1"})"));
     EXPECT_EQ(str(first, "KONTO_WIE"), QStringLiteral("PL 12")) << "accounts in capitals";
     EXPECT_EQ(str(first, "KWOTA"), QStringLiteral("1234.5000"));
@@ -41,7 +29,7 @@ TEST_F(TransferCommandsTest, TransfersGoByTheMomentOfEntryTheListPrints)
     EXPECT_EQ(str(first, "DataReal"), QStringLiteral("31.03.2026"));
     EXPECT_EQ(str(first, "Kon_WIE"), QStringLiteral("--PL 12"));
     const QString key = str(first, "Chronol");
-    const QJsonObject second = added(QStringLiteral(R"({"NAZWA_WIE": "Hurtownia"})"));
+    const QJsonObject second = added(add, QStringLiteral(R"({"NAZWA_WIE": "Hurtownia"})"));
     EXPECT_EQ(str(second, "KWOTA"), QStringLiteral("0.0000"));
     EXPECT_TRUE(second.value(QStringLiteral("DATA")).isNull());
     EXPECT_NE(str(second, "Chronol"), key);
@@ -88,7 +76,7 @@ TEST_F(TransferCommandsTest, TransfersGoByTheMomentOfEntryTheListPrints)
 
 TEST_F(TransferCommandsTest, PrintingMarksHowTheTransferWasPrinted)
 {
-    const QString key = str(added(QStringLiteral(R"({"NAZWA_WIE": "ZUS", "NRBANK_WIE": "10101010", "KONTO_WIE": "123",
+    const QString key = str(added(add, QStringLiteral(R"({"NAZWA_WIE": "ZUS", "NRBANK_WIE": "10101010", "KONTO_WIE": "123",
         "NAZWA_PLA": "Żuraw", "NRBANK_PLA": "20202020", "KONTO_PLA": "456", "KWOTA": "100", "TRESC": "Składki"})")),
                             "Chronol");
     const QStringList print{QStringLiteral("print"), QStringLiteral("transfer"), key, QStringLiteral("--text")};
