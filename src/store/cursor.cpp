@@ -413,7 +413,16 @@ void Cursor::buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, in
         }
         if (r.equal) {
             const QString mark = sql.param(def.type, r.low);
-            sql.term('=', [&] { return column + QLatin1String(" = ") + mark; });
+            sql.term('=', [&] {
+                const QString equal = column + QLatin1String(" = ") + mark;
+                if (def.type != FieldType::String && def.type != FieldType::Memo)
+                    return equal;
+                // Texts equal byte for byte are equal in the exact Polish order too, and only they
+                // are: saying so as well lets an index of the field in that order find the records
+                // instead of reading the whole table.
+                return QLatin1Char('(') + equal + QLatin1String(" AND ") + column + QLatin1String(" COLLATE ")
+                       + QLatin1String(polishCollationFor(false)) + QLatin1String(" = ") + mark + QLatin1Char(')');
+            });
             continue;
         }
         if (!r.low.isNull()) {
@@ -636,8 +645,9 @@ std::optional<Record> Cursor::readRow(int64_t rowId, bool applyRestrictions) con
     if (applyRestrictions) {
         rows = fetchRaw(Direction::Forward, Anchor{}, 1, QStringLiteral("rowid = %1"), {QVariant(static_cast<qlonglong>(rowId))});
     } else {
-        const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(selectList_, quoted(table_->name));
-        sqlite3_stmt* stmt = db_->statement(text);
+        sqlite3_stmt* stmt = db_->statement("ROW|" + table_->name.toUtf8(), [&] {
+            return QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(selectList_, quoted(table_->name));
+        });
         StatementScope scope(stmt);
         sqlite3_bind_int64(stmt, 1, rowId);
         if (sqlite3_step(stmt) == SQLITE_ROW) {
@@ -1190,24 +1200,28 @@ void Cursor::post()
                 continue;
             fields.push_back(static_cast<int>(f));
         }
-        QStringList names, marks;
-        for (int f : fields) {
-            names << quoted(table_->fields[static_cast<size_t>(f)].name);
-            marks << QLatin1Char('?') + QString::number(marks.size() + 1);
-        }
-        QString text;
-        if (state_ == State::Insert) {
-            text = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(quoted(table_->name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        } else {
+        // The statement is found by the table and the fields written; its text is built only the
+        // first time the connection meets them (a save writes many records of the same shape).
+        QByteArray key = (state_ == State::Insert ? "INSERT|" : "UPDATE|") + table_->name.toUtf8() + '|';
+        for (int f : fields)
+            key.append(static_cast<char>(f & 0xff)).append(static_cast<char>(f >> 8));
+        const auto text = [&] {
+            QStringList names, marks;
+            for (int f : fields) {
+                names << quoted(table_->fields[static_cast<size_t>(f)].name);
+                marks << QLatin1Char('?') + QString::number(marks.size() + 1);
+            }
+            if (state_ == State::Insert)
+                return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(quoted(table_->name), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
             QStringList sets;
             for (int i = 0; i < names.size(); ++i)
                 sets << names[i] + QLatin1String(" = ") + marks[i];
-            text = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
-                       .arg(quoted(table_->name), sets.join(QLatin1Char(',')))
-                       .arg(fields.size() + 1);
-        }
-        sqlite3_stmt* stmt = fields.empty() ? nullptr : db_->statement(text);
+            return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3")
+                .arg(quoted(table_->name), sets.join(QLatin1Char(',')))
+                .arg(fields.size() + 1);
+        };
+        sqlite3_stmt* stmt = fields.empty() ? nullptr : db_->statement(key, text);
         if (stmt) {
             StatementScope scope(stmt);
             for (size_t i = 0; i < fields.size(); ++i)
@@ -1250,7 +1264,9 @@ void Cursor::remove()
     if (!hasCurrent_)
         throw StoreError(QStringLiteral("Tabela %1 nie ma zapisu do usunięcia.").arg(table_->name));
     const QVariantList key = keyOf(current_);
-    sqlite3_stmt* stmt = db_->statement(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(table_->name)));
+    sqlite3_stmt* stmt = db_->statement("DELETE|" + table_->name.toUtf8(), [&] {
+        return QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoted(table_->name));
+    });
     {
         StatementScope scope(stmt);
         sqlite3_bind_int64(stmt, 1, current_.rowId());

@@ -38,7 +38,7 @@ public:
     // A prepared statement, cached by its text; reset with its bindings cleared.
     sqlite3_stmt* statement(const QString& sql);
     // A prepared statement found by a short key that stands for its text (a cursor's table, order
-    // and query shape), so that a query asked for often is not looked up by its whole text; the
+    // and query shape; a write's table and fields), so that a query asked for often is not looked up by its whole text; the
     // text is built only the first time the key is met on this connection.
     sqlite3_stmt* statement(const QByteArray& key, const std::function<QString()>& text);
     void exec(const QString& sql);

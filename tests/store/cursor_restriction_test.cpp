@@ -131,6 +131,12 @@ TEST_F(CursorRestrictionTest, EqualityAndBoundsCombineWithEachOtherAndWithOtherO
     oper->clearRestrictions();
     oper->restrictEqual(QStringLiteral("NUMER_DOK"), QStringLiteral("FV/0"));
     EXPECT_EQ(walk(*oper), (QStringList{"FV/0"}));
+    // Equal text is the same text, letter case included.
+    oper->setPrimaryIndex(); // no range
+    oper->restrictEqual(QStringLiteral("NUMER_DOK"), QStringLiteral("fv/0"));
+    EXPECT_TRUE(walk(*oper).isEmpty());
+    oper->restrictEqual(QStringLiteral("NUMER_DOK"), QStringLiteral("fv/1"));
+    EXPECT_EQ(walk(*oper), (QStringList{"fv/1"}));
 }
 
 TEST_F(CursorRestrictionTest, DetailKeepsItsRestrictionAsItFollowsTheMaster)
