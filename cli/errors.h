@@ -1,11 +1,11 @@
 #pragma once
-// The two ways a command can fail besides the program's own refusals (shell::CatalogueRefusal,
-// store::StoreError): a usage error (exit 2) and a refusal of the command line itself (exit 1),
-// each with a message for standard error.
+// The two ways a command can fail besides the program's own refusals (every base::Refusal): a
+// usage error (exit 2) and a refusal of the command line itself (exit 1), each with a message for
+// standard error.
+
+#include "base/refusal.h"
 
 #include <QString>
-
-#include <stdexcept>
 
 namespace cli {
 
@@ -15,14 +15,9 @@ enum ExitCode : int {
     ExitUsage = 2,   // the command line or its input was wrong
 };
 
-class CliError : public std::runtime_error {
+class CliError : public base::Refusal {
 public:
-    explicit CliError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+    explicit CliError(const QString& message) : base::Refusal(message) {}
 };
 
 // Wrong command, option, argument or input JSON.

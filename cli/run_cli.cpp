@@ -118,11 +118,7 @@ int runCli(const QStringList& args, QTextStream& in, QTextStream& out, QTextStre
         return code;
     } catch (const UsageError& e) {
         return fail(out, err, ExitUsage, e.message());
-    } catch (const Refusal& e) {
-        return fail(out, err, ExitRefused, e.message());
-    } catch (const shell::CatalogueRefusal& e) {
-        return fail(out, err, ExitRefused, e.message());
-    } catch (const store::StoreError& e) {
+    } catch (const base::Refusal& e) { // the program's own refusals and the command line's
         return fail(out, err, ExitRefused, e.message());
     } catch (const std::exception& e) {
         return fail(out, err, ExitRefused, QString::fromUtf8(e.what()));

@@ -68,11 +68,11 @@ int modifyVehicle(CommandContext& context)
     allowOnlyFields(object, vehicles::vehicleEditorFields(), VehicleEditor);
     const store::Record stored = inCompanyUnit(context, [&] {
         vehicles::Vehicles catalogue(context.program);
-        std::optional<store::Record> vehicle = catalogue.find(plate);
+        std::optional<store::Record> vehicle = catalogue.find({plate});
         if (!vehicle)
             throw Refusal(vehicles::noVehicleMessage(plate));
         applyJson(object, *vehicle);
-        return catalogue.modify(plate, *vehicle);
+        return catalogue.modify({plate}, *vehicle);
     });
     writeJson(context.out, recordToJson(stored));
     return ExitSuccess;
@@ -81,7 +81,7 @@ int modifyVehicle(CommandContext& context)
 int deleteVehicle(CommandContext& context)
 {
     const QString plate = takePlate(context);
-    if (!vehicles::Vehicles(context.program).remove(plate))
+    if (!vehicles::Vehicles(context.program).remove({plate}))
         throw Refusal(vehicles::noVehicleMessage(plate));
     return ExitSuccess;
 }
@@ -114,11 +114,11 @@ int modifyRoute(CommandContext& context)
     allowOnlyFields(object, vehicles::routeEditorFields(), RouteEditor);
     const store::Record stored = inCompanyUnit(context, [&] {
         vehicles::Routes routes(context.program);
-        std::optional<store::Record> route = routes.find(created);
+        std::optional<store::Record> route = routes.find({created});
         if (!route)
             throw Refusal(vehicles::noRouteMessage(created));
         applyJson(object, *route);
-        return routes.modify(created, *route);
+        return routes.modify({created}, *route);
     });
     writeJson(context.out, recordToJson(stored));
     return ExitSuccess;
@@ -127,7 +127,7 @@ int modifyRoute(CommandContext& context)
 int deleteRoute(CommandContext& context)
 {
     const QDateTime created = takeCreationMoment(context);
-    if (!vehicles::Routes(context.program).remove(created))
+    if (!vehicles::Routes(context.program).remove({created}))
         throw Refusal(vehicles::noRouteMessage(created));
     return ExitSuccess;
 }
@@ -173,11 +173,11 @@ int modifyRate(CommandContext& context)
     allowOnlyFields(object, vehicles::rateEditorFields(), RateEditor);
     store::UnitOfWork unit(context.program.tables().database(store::Alias::RORODIRO));
     vehicles::MileageRates rates(context.program);
-    std::optional<store::Record> rate = rates.find(day);
+    std::optional<store::Record> rate = rates.find({day});
     if (!rate)
         throw Refusal(vehicles::noRateMessage(day));
     applyJson(object, *rate);
-    const store::Record stored = rates.modify(day, *rate);
+    const store::Record stored = rates.modify({day}, *rate);
     unit.commit();
     writeJson(context.out, recordToJson(stored));
     return ExitSuccess;
@@ -186,7 +186,7 @@ int modifyRate(CommandContext& context)
 int deleteRate(CommandContext& context)
 {
     const QDate day = takeFirstDay(context);
-    if (!vehicles::MileageRates(context.program).remove(day))
+    if (!vehicles::MileageRates(context.program).remove({day}))
         throw Refusal(vehicles::noRateMessage(day));
     return ExitSuccess;
 }

@@ -3,6 +3,7 @@
 # use the shared widget kit in shell/ui/.
 # Run as: cmake -DSOURCE_DIR=<repository>/src -P include_layers.cmake
 
+set(layer_base 0)
 set(layer_store 0)
 set(layer_report 0)
 set(layer_shell 1)

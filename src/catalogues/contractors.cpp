@@ -231,10 +231,11 @@ store::Record Contractors::modify(int lp, const store::Record& input)
 store::Record Contractors::store(int lp, const store::Record& typed)
 {
     const store::Record input = contractorInput(typed);
+    auto cursor = openContractors(program_);
+    // The NIP is checked inside the unit, so another program cannot take it in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (isNipTaken(input.text(RODB), lp))
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"), DuplicateNipMessage);
-    auto cursor = openContractors(program_);
-    store::UnitOfWork work(cursor->databasePtr());
     if (lp == 0) {
         cursor->append();
     } else {
@@ -253,9 +254,10 @@ store::Record Contractors::store(int lp, const store::Record& typed)
 void Contractors::remove(int lp)
 {
     auto cursor = openContractors(program_);
+    // The record is found inside the unit, so another program's change cannot fall in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (!locate(*cursor, lp))
         return;
-    store::UnitOfWork work(cursor->databasePtr());
     cursor->remove();
     work.commit();
 }

@@ -58,10 +58,11 @@ store::Record RegistrationBodies::store(int64_t rowId, const QString& bodyName, 
     shell::checkTypedLength(body, NameWidth, QStringLiteral("Nazwa_Org"));
     shell::checkTypedLength(reg, NameWidth, QStringLiteral("Nazwa_Rej"));
     auto cursor = program_.tables().open(store::Alias::RORODIRO, Table);
+    // The duplicate is looked for inside the unit, so another program cannot add it in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (cursor->findKey({body, reg}) && cursor->record().rowId() != rowId)
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"),
                                       DuplicateBodyMessage);
-    store::UnitOfWork work(cursor->databasePtr());
     if (rowId == 0) {
         cursor->append();
     } else {
@@ -79,9 +80,10 @@ store::Record RegistrationBodies::store(int64_t rowId, const QString& bodyName, 
 void RegistrationBodies::remove(int64_t rowId)
 {
     auto cursor = program_.tables().open(store::Alias::RORODIRO, Table);
+    // The record is found inside the unit, so another program's change cannot fall in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (!locate(*cursor, rowId))
         return;
-    store::UnitOfWork work(cursor->databasePtr());
     cursor->remove();
     work.commit();
 }

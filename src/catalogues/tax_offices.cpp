@@ -178,10 +178,11 @@ store::Record TaxOffices::change(int lp, const TaxOfficeInput& input)
 store::Record TaxOffices::store(int lp, const TaxOfficeInput& typed)
 {
     const TaxOfficeInput input = taxOfficeInput(typed);
+    auto cursor = openOffices(program_);
+    // The postal code is checked inside the unit, so another program cannot take it in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (isPostalCodeTaken(input.postalCode, lp))
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, ErrorCaption, DuplicatePostalCodeMessage);
-    auto cursor = openOffices(program_);
-    store::UnitOfWork work(cursor->databasePtr());
     if (lp == 0) {
         cursor->append();
     } else {
@@ -208,9 +209,10 @@ store::Record TaxOffices::store(int lp, const TaxOfficeInput& typed)
 void TaxOffices::remove(int lp)
 {
     auto cursor = openOffices(program_);
+    // The record is found inside the unit, so another program's change cannot fall in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (!locate(*cursor, lp))
         return;
-    store::UnitOfWork work(cursor->databasePtr());
     cursor->remove();
     work.commit();
 }

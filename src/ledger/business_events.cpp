@@ -141,13 +141,13 @@ store::Record BusinessEvents::store(const QString& ownCode, const EventInput& in
     const QString code = shell::capitalCode(input.code);
     shell::checkTypedLength(code, EventCodeWidth, Konto);
     shell::checkTypedLength(input.description, EventDescriptionWidth, QStringLiteral("TRESC"));
+    auto cursor = openEvents(program_);
+    // The code is checked inside the unit, so another program cannot take it in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (isCodeTaken(code, ownCode))
         throw LedgerRefusal(Kind::Error, ErrorCaption, DuplicateEventMessage, Konto);
     if (!isLedgerColumn(input.column))
         throw LedgerRefusal(Kind::Warning, WarningCaption, InvalidColumnMessage, QStringLiteral("DoKol"));
-
-    auto cursor = openEvents(program_);
-    store::UnitOfWork work(cursor->databasePtr());
     if (ownCode.isEmpty()) {
         cursor->append();
     } else {
@@ -167,9 +167,10 @@ store::Record BusinessEvents::store(const QString& ownCode, const EventInput& in
 void BusinessEvents::remove(const QString& code)
 {
     auto cursor = openEvents(program_);
+    // The record is found inside the unit, so another program's change cannot fall in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (code.isEmpty() || !cursor->findKey({code}))
         return;
-    store::UnitOfWork work(cursor->databasePtr());
     cursor->remove();
     work.commit();
 }

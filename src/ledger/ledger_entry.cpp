@@ -1,10 +1,7 @@
 #include "ledger/ledger_entry.h"
 
-#include "store/schema.h"
-
-#include <QVariant>
-
-#include <array>
+#include "store/record_binding.h"
+#include "store/schema_fields.h"
 
 namespace ledger {
 
@@ -19,6 +16,57 @@ const QString Fld_PLACE = QStringLiteral("PLACE");
 const QString Fld_KOSZTY = QStringLiteral("KOSZTY");
 const QString Fld_PUSTA = QStringLiteral("PUSTA");
 
+// The eight columns of an entry that screens show and enter.
+const store::RecordBinding<LedgerAmounts>& amountFields()
+{
+    using namespace db;
+    static const auto binding = store::RecordBinding<LedgerAmounts>()
+                                    .bind(&LedgerAmounts::SPRZED_WYR, oper::SPRZED_WYR)
+                                    .bind(&LedgerAmounts::SPRZED_USL, oper::SPRZED_USL)
+                                    .bind(&LedgerAmounts::TOWARY, oper::TOWARY)
+                                    .bind(&LedgerAmounts::UBOCZNE, oper::UBOCZNE)
+                                    .bind(&LedgerAmounts::REKLAMA, oper::REKLAMA)
+                                    .bind(&LedgerAmounts::PLACE, oper::PLACE)
+                                    .bind(&LedgerAmounts::KOSZTY, oper::KOSZTY)
+                                    .bind(&LedgerAmounts::PUSTA, oper::PUSTA);
+    return binding;
+}
+
+// The fields of an entry that every writer writes, besides the amounts, the document number and
+// the contractor's NIP.
+const store::RecordBinding<LedgerEntryValues>& entryFields()
+{
+    using namespace db;
+    static const auto binding = store::RecordBinding<LedgerEntryValues>()
+                                    .bind(&LedgerEntryValues::DataKsieg, oper::DataKsieg)
+                                    .bind(&LedgerEntryValues::DataDok, oper::DataDok)
+                                    .bind(&LedgerEntryValues::SODB, oper::SODB)
+                                    .bind(&LedgerEntryValues::NAZWA, oper::NAZWA)
+                                    .bind(&LedgerEntryValues::ADRES, oper::ADRES)
+                                    .bind(&LedgerEntryValues::KONTO, oper::KONTO)
+                                    .bind(&LedgerEntryValues::TRESC, oper::TRESC)
+                                    .bind(&LedgerEntryValues::DoKol, oper::DoKol)
+                                    .bind(&LedgerEntryValues::UWAGI, oper::UWAGI)
+                                    .bind(&LedgerEntryValues::ZAPLAT_WAR, oper::ZAPLAT_WAR)
+                                    .bind(&LedgerEntryValues::ZAPLAT_SPO, oper::ZAPLAT_SPO)
+                                    .bind(&LedgerEntryValues::ZAPLAT_TER, oper::ZAPLAT_TER);
+    return binding;
+}
+
+// The origin of an entry, which only the posting of the registers writes.
+const store::RecordBinding<LedgerEntryValues>& originFields()
+{
+    static const auto binding = store::RecordBinding<LedgerEntryValues>()
+                                    .bind(&LedgerEntryValues::Zrodlo, db::oper::Zrodlo)
+                                    .bind(&LedgerEntryValues::ZrodloLP, db::oper::ZrodloLP);
+    return binding;
+}
+
+bool isLedgerRecord(const store::Record& record)
+{
+    return record.isValid() && record.table().id == db::oper::table.id;
+}
+
 } // namespace
 
 bool isStockTakingCode(const QString& eventCode)
@@ -29,7 +77,7 @@ bool isStockTakingCode(const QString& eventCode)
 
 bool isTypedEntry(const store::Record& entry)
 {
-    return entry.text(QStringLiteral("Zrodlo")).trimmed().isEmpty();
+    return entry.get(db::oper::Zrodlo).trimmed().isEmpty();
 }
 
 Money* LedgerAmounts::column(int number)
@@ -54,24 +102,10 @@ const Money* LedgerAmounts::column(int number) const
 
 LedgerAmounts ledgerAmountsOf(const store::Record& entry)
 {
-    // The ledger's columns are read on every entry a browser or a list reads: their positions in
-    // `oper` are found once; a record of another table is read by name.
-    static const store::TableDef* const ledger = store::findTable(LedgerTable);
-    static const std::array<int, 8> positions = [] {
-        std::array<int, 8> at{};
-        const QString* names[] = {&Fld_SPRZED_WYR, &Fld_SPRZED_USL, &Fld_TOWARY, &Fld_UBOCZNE,
-                                  &Fld_REKLAMA,    &Fld_PLACE,      &Fld_KOSZTY, &Fld_PUSTA};
-        for (size_t i = 0; i < at.size(); ++i)
-            at[i] = ledger->fieldIndex(*names[i]);
-        return at;
-    }();
+    // A register document carries the same columns under the same names.
+    if (isLedgerRecord(entry))
+        return amountFields().read(entry);
     LedgerAmounts a;
-    if (&entry.table() == ledger) {
-        Money* columns[] = {&a.SPRZED_WYR, &a.SPRZED_USL, &a.TOWARY, &a.UBOCZNE, &a.REKLAMA, &a.PLACE, &a.KOSZTY, &a.PUSTA};
-        for (size_t i = 0; i < positions.size(); ++i)
-            *columns[i] = entry.money(positions[i]);
-        return a;
-    }
     a.SPRZED_WYR = entry.money(Fld_SPRZED_WYR);
     a.SPRZED_USL = entry.money(Fld_SPRZED_USL);
     a.TOWARY = entry.money(Fld_TOWARY);
@@ -104,21 +138,16 @@ Money ledgerNetValue(const store::Record& entry)
 
 void computeLedgerFields(store::Record& entry)
 {
-    // By their positions in LedgerCalculatedFields.
-    static const store::CalculatedFields calculated(LedgerCalculatedFields);
-    static const int income = calculated.indexOf(QStringLiteral("SUMA_PRZYCH"));
-    static const int purchases = calculated.indexOf(QStringLiteral("SUMA_ZAK"));
-    static const int costs = calculated.indexOf(QStringLiteral("SUMA_KOSZT"));
-    static const int day = calculated.indexOf(QStringLiteral("DzienKsieg"));
+    namespace calculated = db::oper::calculated;
     const LedgerAmounts a = ledgerAmountsOf(entry);
-    entry.setCalculated(calculated, income, QVariant::fromValue(a.income()));
-    entry.setCalculated(calculated, purchases, QVariant::fromValue(a.purchases()));
-    entry.setCalculated(calculated, costs, QVariant::fromValue(a.costs()));
-    static const store::TableDef* const ledger = store::findTable(LedgerTable);
-    static const int bookingDate = ledger->fieldIndex(QStringLiteral("DataKsieg"));
-    const QDate booked =
-        &entry.table() == ledger ? entry.date(bookingDate) : entry.date(QStringLiteral("DataKsieg"));
-    entry.setCalculated(calculated, day, booked.isValid() ? QVariant(booked.day()) : QVariant());
+    entry.setCalculated(calculated::SUMA_PRZYCH, a.income());
+    entry.setCalculated(calculated::SUMA_ZAK, a.purchases());
+    entry.setCalculated(calculated::SUMA_KOSZT, a.costs());
+    const QDate booked = entry.get(db::oper::DataKsieg);
+    if (booked.isValid())
+        entry.setCalculated(calculated::DzienKsieg, booked.day());
+    else
+        entry.setNull(calculated::DzienKsieg);
 }
 
 bool FillLedgerEntry(const QString& target, const QString& documentNumber, const QString& contractorNip,
@@ -130,54 +159,20 @@ bool FillLedgerEntry(const QString& target, const QString& documentNumber, const
     if (!fromLedger && !fromRegister)
         return false;
 
-    buffer.setDate(QStringLiteral("DataKsieg"), values.DataKsieg);
-    buffer.setText(QStringLiteral("NUMER_DOK"), documentNumber);
-    buffer.setDate(QStringLiteral("DataDok"), values.DataDok);
-    buffer.setText(QStringLiteral("RODB"), contractorNip);
-    buffer.setText(QStringLiteral("SODB"), values.SODB);
-    buffer.setText(QStringLiteral("NAZWA"), values.NAZWA);
-    buffer.setText(QStringLiteral("ADRES"), values.ADRES);
-    buffer.setText(QStringLiteral("KONTO"), values.KONTO);
-    buffer.setText(QStringLiteral("TRESC"), values.TRESC);
-    buffer.setInteger(QStringLiteral("DoKol"), values.DoKol);
-    const LedgerAmounts& a = values.amounts;
-    buffer.setMoney(Fld_SPRZED_WYR, a.SPRZED_WYR);
-    buffer.setMoney(Fld_SPRZED_USL, a.SPRZED_USL);
-    buffer.setMoney(Fld_TOWARY, a.TOWARY);
-    buffer.setMoney(Fld_UBOCZNE, a.UBOCZNE);
-    buffer.setMoney(Fld_REKLAMA, a.REKLAMA);
-    buffer.setMoney(Fld_PLACE, a.PLACE);
-    buffer.setMoney(Fld_KOSZTY, a.KOSZTY);
-    buffer.setMoney(Fld_PUSTA, a.PUSTA);
-    buffer.setText(QStringLiteral("UWAGI"), values.UWAGI);
-    buffer.setMoney(QStringLiteral("ZAPLAT_WAR"), values.ZAPLAT_WAR);
-    buffer.setText(QStringLiteral("ZAPLAT_SPO"), values.ZAPLAT_SPO);
-    buffer.setDate(QStringLiteral("ZAPLAT_TER"), values.ZAPLAT_TER);
-    if (fromRegister) {
-        buffer.setText(QStringLiteral("Zrodlo"), values.Zrodlo);
-        buffer.setInteger(QStringLiteral("ZrodloLP"), values.ZrodloLP);
-    }
+    entryFields().write(values, buffer);
+    buffer.set(db::oper::NUMER_DOK, documentNumber);
+    buffer.set(db::oper::RODB, contractorNip);
+    amountFields().write(values.amounts, buffer);
+    if (fromRegister)
+        originFields().write(values, buffer);
     return true;
 }
 
 LedgerEntryValues ledgerEntryValuesOf(const store::Record& entry)
 {
-    LedgerEntryValues v;
-    v.DataKsieg = entry.date(QStringLiteral("DataKsieg"));
-    v.DataDok = entry.date(QStringLiteral("DataDok"));
-    v.SODB = entry.text(QStringLiteral("SODB"));
-    v.NAZWA = entry.text(QStringLiteral("NAZWA"));
-    v.ADRES = entry.text(QStringLiteral("ADRES"));
-    v.KONTO = entry.text(QStringLiteral("KONTO"));
-    v.TRESC = entry.text(QStringLiteral("TRESC"));
-    v.DoKol = entry.integer(QStringLiteral("DoKol"));
+    LedgerEntryValues v = entryFields().read(entry);
+    originFields().read(entry, v);
     v.amounts = ledgerAmountsOf(entry);
-    v.UWAGI = entry.text(QStringLiteral("UWAGI"));
-    v.ZAPLAT_WAR = entry.money(QStringLiteral("ZAPLAT_WAR"));
-    v.ZAPLAT_SPO = entry.text(QStringLiteral("ZAPLAT_SPO"));
-    v.ZAPLAT_TER = entry.date(QStringLiteral("ZAPLAT_TER"));
-    v.Zrodlo = entry.text(QStringLiteral("Zrodlo"));
-    v.ZrodloLP = entry.integer(QStringLiteral("ZrodloLP"));
     return v;
 }
 

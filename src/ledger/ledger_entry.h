@@ -6,6 +6,7 @@
 #include "shell/month_sums.h"
 #include "store/money.h"
 #include "store/record.h"
+#include "store/schema_fields.h"
 
 #include <QDate>
 #include <QString>
@@ -63,12 +64,11 @@ shell::LedgerColumnAmounts monthSumAmounts(const LedgerAmounts& amounts);
 // The net value of a stored entry (see LedgerAmounts::netValue).
 Money ledgerNetValue(const store::Record& entry);
 
-// Sets the calculated fields of an `oper` record: `SUMA_PRZYCH`, `SUMA_ZAK`, `SUMA_KOSZT` (Money)
-// and `DzienKsieg` (the day of `DataKsieg`, 1..31; null when there is no date). Give it to a
-// cursor with Cursor::setCalcFields.
+// Sets the calculated fields of an `oper` record (db::oper::calculated): `SUMA_PRZYCH`,
+// `SUMA_ZAK`, `SUMA_KOSZT` and `DzienKsieg` (the day of `DataKsieg`, 1..31; null when there is no
+// date). Give it to a cursor with Cursor::setCalcFields.
 void computeLedgerFields(store::Record& entry);
-inline const QStringList LedgerCalculatedFields = {QStringLiteral("SUMA_PRZYCH"), QStringLiteral("SUMA_ZAK"),
-                                                   QStringLiteral("SUMA_KOSZT"), QStringLiteral("DzienKsieg")};
+inline const QStringList LedgerCalculatedFields = db::oper::table.def().calculatedNames();
 
 // The values `FillLedgerEntry` writes, besides the document number and the contractor's NIP.
 struct LedgerEntryValues {

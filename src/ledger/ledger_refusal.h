@@ -18,12 +18,9 @@ inline const QString ErrorCaption = QStringLiteral("Błąd");
 class LedgerRefusal : public shell::CatalogueRefusal {
 public:
     LedgerRefusal(Kind kind, const QString& caption, const QString& message, const QString& focusField = {})
-        : shell::CatalogueRefusal(kind, caption, message), focusField_(focusField) {}
+        : shell::CatalogueRefusal(kind, caption, message, focusField) {}
     // The field of `oper` the editor focuses; empty when the refusal names none.
-    const QString& focusField() const { return focusField_; }
-
-private:
-    QString focusField_;
+    const QString& focusField() const { return field(); }
 };
 
 } // namespace ledger

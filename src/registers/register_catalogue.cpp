@@ -113,10 +113,11 @@ RegisterSymbol RegisterCatalogue::store(RegisterSide side, const std::optional<Q
 {
     shell::checkTypedLength(shell::capitalCode(symbol), RegisterSymbolWidth, SymbRej);
     shell::checkTypedLength(description, RegisterDescriptionTyped, Opis);
+    auto cursor = openSide(program_, side);
+    // The symbol is checked inside the unit, so another program cannot take it in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (isTaken(side, symbol, oldSymbol))
         throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"), DuplicateRegisterMessage);
-    auto cursor = openSide(program_, side);
-    store::UnitOfWork work(cursor->databasePtr());
     if (oldSymbol) {
         if (!locate(*cursor, side, *oldSymbol))
             throw store::StoreError(QStringLiteral("W katalogu nie ma rejestru %1.").arg(*oldSymbol));
@@ -136,9 +137,10 @@ RegisterSymbol RegisterCatalogue::store(RegisterSide side, const std::optional<Q
 void RegisterCatalogue::remove(RegisterSide side, const QString& symbol)
 {
     auto cursor = openSide(program_, side);
+    // The record is found inside the unit, so another program's change cannot fall in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (!locate(*cursor, side, symbol))
         return;
-    store::UnitOfWork work(cursor->databasePtr());
     cursor->remove();
     work.commit();
 }

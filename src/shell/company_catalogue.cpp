@@ -5,6 +5,7 @@
 #include "shell/program_lists.h"
 #include "store/store_error.h"
 #include "store/template_folder.h"
+#include "store/unit_of_work.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,6 +94,8 @@ int CompanyCatalogue::add(const QDateTime& now)
                                QStringLiteral("Nie moge zalożyc folderu dla podanej firmy. Spróbuj jeszcze raz."));
 
     auto cursor = program_.tables().open(Alias::RORODIRO, QStringLiteral("ksiegi"));
+    // The largest number is read inside the unit, so two programs never propose the same symbol.
+    store::UnitOfWork work(cursor->databasePtr());
     int largest = 0;
     for (cursor->first(); !cursor->eof(); cursor->next())
         largest = std::max(largest, cursor->record().integer(QStringLiteral("NumFir")));
@@ -101,6 +104,7 @@ int CompanyCatalogue::add(const QDateTime& now)
     cursor->buffer().setText(QStringLiteral("Opis"), QStringLiteral("Opis firmy"));
     cursor->buffer().setText(QStringLiteral("Folder"), folderName);
     cursor->post();
+    work.commit();
     const int numFir = cursor->record().integer(QStringLiteral("NumFir"));
 
     store::fillCompanyFolder(program_.readyTemplateFolder(), folder);
@@ -114,12 +118,14 @@ void CompanyCatalogue::modify(int numFir, const QString& symbol, const QString& 
     checkTypedLength(code, CompanySymbolWidth, QStringLiteral("Symbol"));
     checkTypedLength(description, CompanyDescriptionWidth, QStringLiteral("Opis"));
     auto cursor = program_.tables().open(Alias::RORODIRO, QStringLiteral("ksiegi"));
+    store::UnitOfWork work(cursor->databasePtr());
     if (!locateNumber(*cursor, numFir))
         throw store::StoreError(QStringLiteral("W katalogu nie ma firmy numer %1.").arg(numFir));
     cursor->edit();
     cursor->buffer().setText(QStringLiteral("Symbol"), code);
     cursor->buffer().setText(QStringLiteral("Opis"), description);
     cursor->post();
+    work.commit();
 }
 
 bool CompanyCatalogue::remove(int numFir, const std::function<bool(const QString&)>& confirm)
@@ -151,8 +157,10 @@ bool CompanyCatalogue::remove(int numFir, const std::function<bool(const QString
                                    QStringLiteral("Nieudana próba usuniecia folderu"));
     }
     auto cursor = program_.tables().open(Alias::RORODIRO, QStringLiteral("ksiegi"));
+    store::UnitOfWork work(cursor->databasePtr());
     if (locateNumber(*cursor, numFir))
         cursor->remove();
+    work.commit();
     return true;
 }
 

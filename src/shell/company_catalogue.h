@@ -3,6 +3,7 @@
 // description, deleting it with its folder, and choosing it to work on. Records are named by
 // their company number `NumFir`, which the store gives once and never again.
 
+#include "base/refusal.h"
 #include "store/record.h"
 
 #include <QDateTime>
@@ -17,19 +18,11 @@ namespace shell {
 
 class Program;
 
-// A refusal with the message box the window shows for it.
-class CatalogueRefusal : public std::runtime_error {
+// A refusal of a catalogue or another operation of the program's domain (not of the store).
+class CatalogueRefusal : public base::Refusal {
 public:
-    enum class Kind { Error, Warning, Information };
-    CatalogueRefusal(Kind kind, const QString& caption, const QString& message)
-        : std::runtime_error(message.toStdString()), kind_(kind), caption_(caption), message_(message) {}
-    Kind kind() const { return kind_; }
-    const QString& caption() const { return caption_; }
-    const QString& message() const { return message_; }
-
-private:
-    Kind kind_;
-    QString caption_, message_;
+    CatalogueRefusal(Kind kind, const QString& caption, const QString& message, const QString& field = {})
+        : base::Refusal(kind, caption, message, field) {}
 };
 
 inline constexpr int CompanySymbolWidth = 15;

@@ -14,11 +14,7 @@ namespace shell {
 class InputRefusal : public CatalogueRefusal {
 public:
     InputRefusal(const QString& field, const QString& message)
-        : CatalogueRefusal(Kind::Error, QStringLiteral("Błąd"), message), field_(field) {}
-    const QString& field() const { return field_; }
-
-private:
-    QString field_;
+        : CatalogueRefusal(Kind::Error, errorCaption(), message, field) {}
 };
 
 // A code, symbol or NIP as it is checked and stored: without blanks around it.

@@ -4,6 +4,7 @@
 #include "store/sql_value.h"
 #include "store/store_error.h"
 #include "store/table_locks.h"
+#include "store/unit_of_work.h"
 
 #include <QFile>
 
@@ -120,6 +121,11 @@ struct Cursor::Sql {
     }
 };
 
+Cursor::Cursor(std::shared_ptr<Database> db, TableRef table, Access access)
+    : Cursor(std::move(db), table.qname(), access)
+{
+}
+
 Cursor::Cursor(std::shared_ptr<Database> db, const QString& tableName, Access access)
     : db_(std::move(db)), table_(findTable(tableName)), access_(access)
 {
@@ -224,6 +230,30 @@ void Cursor::setIndexFields(const QString& fieldList)
             throw StoreError(QStringLiteral("Tabela %1 nie ma pola %2.").arg(table_->name, name));
         fields.push_back(f);
     }
+    setIndexPositions(fields, fieldList);
+}
+
+void Cursor::setIndexFields(std::initializer_list<FieldRef> fieldRefs)
+{
+    std::vector<int> fields;
+    QStringList names;
+    for (const FieldRef& field : fieldRefs) {
+        fields.push_back(positionOf(field));
+        names << field.qname();
+    }
+    setIndexPositions(fields, names.join(QLatin1Char(';')));
+}
+
+int Cursor::positionOf(const FieldRef& field) const
+{
+    if (field.table != table_->id || field.calculated)
+        throw StoreError(QStringLiteral("Pole %1 tabeli %2 nie należy do tabeli %3.")
+                             .arg(field.qname(), field.tableDef().name, table_->name));
+    return field.position;
+}
+
+void Cursor::setIndexPositions(const std::vector<int>& fields, const QString& fieldList)
+{
     for (const IndexDef& index : table_->indexes) {
         const QStringList indexFields = index.fieldList();
         if (indexFields.size() < static_cast<int>(fields.size()))
@@ -1040,6 +1070,26 @@ void Cursor::restrictBetween(const QString& field, const QVariant& low, const QV
     restrict({table_->fieldIndex(table_->field(field).name), low, high, false});
 }
 
+void Cursor::restrictEqual(const FieldRef& field, const QVariant& value)
+{
+    restrict({positionOf(field), value, value, true});
+}
+
+void Cursor::restrictBetween(const FieldRef& field, const QVariant& low, const QVariant& high)
+{
+    restrict({positionOf(field), low, high, false});
+}
+
+void Cursor::restrictToMonth(const FieldRef& dateField, int year, int month)
+{
+    restrictToMonth(table_->fields[static_cast<size_t>(positionOf(dateField))].name, year, month);
+}
+
+void Cursor::clearRestriction(const FieldRef& field)
+{
+    clearRestriction(table_->fields[static_cast<size_t>(positionOf(field))].name);
+}
+
 void Cursor::restrictToMonth(const QString& dateField, int year, int month)
 {
     if (month == 0) {
@@ -1174,6 +1224,7 @@ void Cursor::post()
 {
     if (state_ == State::Browse)
         return;
+    requireUnitOfWork(*db_, table_->name, "post");
     const QString sp = QStringLiteral("post");
     db_->savepoint(sp);
     int64_t rowId = buffer_.rowId();
@@ -1260,6 +1311,7 @@ void Cursor::cancel()
 void Cursor::remove()
 {
     requireBrowse("remove");
+    requireUnitOfWork(*db_, table_->name, "remove");
     ensureFresh();
     if (!hasCurrent_)
         throw StoreError(QStringLiteral("Tabela %1 nie ma zapisu do usunięcia.").arg(table_->name));
@@ -1280,6 +1332,7 @@ void Cursor::remove()
 void Cursor::emptyTable()
 {
     requireBrowse("emptyTable");
+    requireUnitOfWork(*db_, table_->name, "emptyTable");
     if (access_ != Access::Exclusive)
         throw StoreError(QStringLiteral("Tabelę %1 można opróżnić tylko po otwarciu jej na wyłączność.").arg(table_->name));
     db_->exec(QStringLiteral("DELETE FROM %1").arg(quoted(table_->name)));

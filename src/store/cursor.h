@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -37,6 +38,7 @@ public:
     // its first record in primary order. Throws StoreError for an unknown or missing table or one
     // that is held exclusively elsewhere (or, for Exclusive, held at all elsewhere).
     Cursor(std::shared_ptr<Database> db, const QString& tableName, Access access = Access::Shared);
+    Cursor(std::shared_ptr<Database> db, TableRef table, Access access = Access::Shared);
     ~Cursor();
     Cursor(const Cursor&) = delete;
     Cursor& operator=(const Cursor&) = delete;
@@ -51,6 +53,7 @@ public:
     // An order by fields ("Numer_Dok;DataKsieg"): the catalogue index with those leading fields
     // when there is one (with its letter-case rule), otherwise those fields as they compare.
     void setIndexFields(const QString& fieldList);
+    void setIndexFields(std::initializer_list<FieldRef> fields);
     QString indexName() const { return indexName_; }
     QStringList indexFields() const; // the order's fields, without the record number
 
@@ -100,6 +103,11 @@ public:
     // The date field lies in the month (1..12) of the year; month 0 lifts the restriction.
     void restrictToMonth(const QString& dateField, int year, int month);
     void clearRestriction(const QString& field);
+    // The same by the typed schema's constants; a field of another table is refused.
+    void restrictEqual(const FieldRef& field, const QVariant& value);
+    void restrictBetween(const FieldRef& field, const QVariant& low, const QVariant& high);
+    void restrictToMonth(const FieldRef& dateField, int year, int month);
+    void clearRestriction(const FieldRef& field);
     void clearRestrictions();
     // Only the records where at least one of the text fields, in capitals, contains `text` in
     // capitals (a search in names); an empty text lifts it. No index serves it, but the order's
@@ -170,6 +178,8 @@ private:
     };
 
     void setOrder(const std::vector<int>& fields, bool caseInsensitive, bool unique, const QString& name);
+    void setIndexPositions(const std::vector<int>& fields, const QString& name);
+    int positionOf(const FieldRef& field) const; // a stored field of this table
     QVariantList keyOf(const Record& record) const;
     QVariantList normalizedKey(const QVariantList& key) const;
     std::vector<Record> fetch(Direction dir, const Anchor& anchor, int wanted, bool* exhausted) const;

@@ -22,11 +22,47 @@ int Record::requireField(const QString& name) const
     return i;
 }
 
+void Record::wrongTable(const FieldRef& field) const
+{
+    throw StoreError(QStringLiteral("Pole %1 tabeli %2 nie należy do tabeli %3.")
+                         .arg(field.qname(), field.tableDef().name, table_ ? table_->name : QStringLiteral("?")));
+}
+
+bool Record::isNull(const FieldRef& field) const
+{
+    requireTable(field);
+    return field.calculated ? calculatedValue(field.position).isNull() : value(field.position).isNull();
+}
+
+void Record::setNull(const FieldRef& field)
+{
+    requireTable(field);
+    if (field.calculated)
+        setCalculatedValue(field.position, QVariant());
+    else
+        setValue(field.position, QVariant());
+}
+
+const QVariant& Record::calculatedValue(int position) const
+{
+    const auto p = static_cast<size_t>(position);
+    return p < declared_.size() ? declared_[p] : nullValue();
+}
+
+void Record::setCalculatedValue(int position, QVariant v)
+{
+    if (declared_.empty())
+        declared_.resize(table_->calculated.size());
+    declared_[static_cast<size_t>(position)] = std::move(v);
+}
+
 QVariant Record::value(const QString& name) const
 {
     const int i = table_ ? table_->fieldIndex(name) : -1;
     if (i >= 0)
         return value(i);
+    if (const int k = table_ ? table_->calculatedIndex(name) : -1; k >= 0)
+        return calculatedValue(k);
     if (calculatedList_) {
         const int k = calculatedList_->indexOf(name);
         if (k >= 0)
@@ -141,6 +177,7 @@ void Record::clear()
     calculatedList_ = nullptr;
     listed_.clear();
     calculated_.clear();
+    declared_.clear();
     rowId_ = 0;
 }
 
@@ -180,6 +217,10 @@ void Record::setCalculated(const CalculatedFields& list, int position, QVariant 
 
 void Record::setCalculated(const QString& name, const QVariant& v)
 {
+    if (const int k = table_ ? table_->calculatedIndex(name) : -1; k >= 0) {
+        setCalculatedValue(k, v);
+        return;
+    }
     if (calculatedList_) {
         const int k = calculatedList_->indexOf(name);
         if (k >= 0) {

@@ -4,6 +4,7 @@
 // times `QTime`, booleans `bool`, integers `int`, floats `double`, text and memos `QString`,
 // blobs `QByteArray`.
 
+#include "store/field.h"
 #include "store/money.h"
 #include "store/schema.h"
 
@@ -16,6 +17,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace store {
@@ -73,6 +75,42 @@ public:
     bool boolean(int field) const;  // false when empty
     QDate date(int field) const;    // invalid when empty
 
+    // A field by its constant of the typed schema (db::oper::DataKsieg): its value as its type
+    // holds it (an empty text, a zero amount or number, false, an invalid date when empty).
+    // Throws StoreError when the field belongs to another table than the record's.
+    template <FieldType T>
+    typename Field<T>::Value get(const Field<T>& field) const
+    {
+        requireTable(field);
+        return typedValue<T>(field.position);
+    }
+    template <FieldType T>
+    void set(const Field<T>& field, const typename Field<T>::Value& v)
+    {
+        requireTable(field);
+        setValue(field.position, toVariant(v));
+    }
+    bool isNull(const FieldRef& field) const;
+    void setNull(const FieldRef& field);
+    // A declared calculated field (db::oper::calculated::SUMA_PRZYCH): set by the computation that
+    // reads the record; its type's empty value until then.
+    template <FieldType T>
+    typename CalculatedField<T>::Value get(const CalculatedField<T>& field) const
+    {
+        requireTable(field);
+        const QVariant& v = calculatedValue(field.position);
+        if constexpr (T == FieldType::Money)
+            return v.isNull() ? Money() : v.value<Money>();
+        else
+            return v.value<typename CalculatedField<T>::Value>();
+    }
+    template <FieldType T>
+    void setCalculated(const CalculatedField<T>& field, const typename CalculatedField<T>::Value& v)
+    {
+        requireTable(field);
+        setCalculatedValue(field.position, toVariant(v));
+    }
+
     // Sets a stored field, converting the value to the field's type; a null or empty value
     // (empty text for a date, an invalid date) empties the field. Throws StoreError when the
     // value cannot be converted.
@@ -126,6 +164,24 @@ public:
 
 private:
     int requireField(const QString& name) const;
+    void requireTable(const FieldRef& field) const
+    {
+        if (!table_ || table_->id != field.table)
+            wrongTable(field);
+    }
+    [[noreturn]] void wrongTable(const FieldRef& field) const;
+    template <FieldType T>
+    typename FieldValue<T>::Type typedValue(int position) const;
+    template <typename V>
+    static QVariant toVariant(const V& v)
+    {
+        if constexpr (std::is_same_v<V, Money>)
+            return QVariant::fromValue(v);
+        else
+            return QVariant(v);
+    }
+    const QVariant& calculatedValue(int position) const;
+    void setCalculatedValue(int position, QVariant value);
 
     const TableDef* table_ = nullptr;
     int64_t rowId_ = 0;
@@ -143,7 +199,22 @@ private:
     const CalculatedFields* calculatedList_ = nullptr;
     std::vector<QVariant> listed_;
     std::vector<std::pair<QString, QVariant>> calculated_;
+    // The table's declared calculated fields by position, sized on first use.
+    std::vector<QVariant> declared_;
 };
+
+template <> inline QString Record::typedValue<FieldType::String>(int p) const { return value(p).toString(); }
+template <> inline QString Record::typedValue<FieldType::Memo>(int p) const { return value(p).toString(); }
+template <> inline QDate Record::typedValue<FieldType::Date>(int p) const { return date(p); }
+template <> inline QDateTime Record::typedValue<FieldType::DateTime>(int p) const { return value(p).toDateTime(); }
+template <> inline QTime Record::typedValue<FieldType::Time>(int p) const { return value(p).toTime(); }
+template <> inline Money Record::typedValue<FieldType::Money>(int p) const { return money(p); }
+template <> inline int Record::typedValue<FieldType::Integer>(int p) const { return value(p).toInt(); }
+template <> inline int Record::typedValue<FieldType::SmallInt>(int p) const { return value(p).toInt(); }
+template <> inline int Record::typedValue<FieldType::AutoInc>(int p) const { return value(p).toInt(); }
+template <> inline bool Record::typedValue<FieldType::Boolean>(int p) const { return boolean(p); }
+template <> inline double Record::typedValue<FieldType::Float>(int p) const { return value(p).toDouble(); }
+template <> inline QByteArray Record::typedValue<FieldType::Blob>(int p) const { return value(p).toByteArray(); }
 
 } // namespace store
 

@@ -22,6 +22,34 @@ int TableDef::fieldIndex(const QString& fieldName) const
     return -1;
 }
 
+int TableDef::calculatedIndex(const QString& fieldName) const
+{
+    for (size_t i = 0; i < calculated.size(); ++i)
+        if (calculated[i].name.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QStringList TableDef::calculatedNames() const
+{
+    QStringList names;
+    for (const FieldDef& f : calculated)
+        names << f.name;
+    return names;
+}
+
+int defaultDecimals(FieldType type)
+{
+    switch (type) {
+    case FieldType::Money:
+        return 2;
+    case FieldType::Float:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 const FieldDef& TableDef::field(const QString& fieldName) const
 {
     const int i = fieldIndex(fieldName);

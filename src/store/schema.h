@@ -35,8 +35,13 @@ enum class Scope {
 struct FieldDef {
     QString name;
     FieldType type = FieldType::String;
-    int width = 0; // characters, for String only
+    int width = 0;    // characters, for String only
+    int decimals = 0; // the most decimals a typed value may have: amounts 2, fractions 4
 };
+
+// The decimals a field of a type takes when typed, unless its table says otherwise: an amount to
+// the grosz, a fraction (a quantity, a share, a rate) to four places, whole numbers none.
+int defaultDecimals(FieldType type);
 
 enum IndexOption : unsigned {
     Primary = 1,         // P: primary and unique
@@ -63,13 +68,19 @@ struct SeedRows {
 
 struct TableDef {
     QString name;
+    int id = -1; // the table's position in schemaCatalogue()
     Scope scope = Scope::Company;
     std::vector<FieldDef> fields;
+    // Values an operation computes for each record it reads and never stores, in a fixed order;
+    // a record keeps them by position beside its stored fields.
+    std::vector<FieldDef> calculated;
     std::vector<IndexDef> indexes; // the primary index first, then the named ones in catalogue order
     SeedRows seed;                 // rows of a freshly created table
 
     // Field position by name, ignoring letter case; -1 when the table has no such field.
     int fieldIndex(const QString& fieldName) const;
+    int calculatedIndex(const QString& fieldName) const; // the same among the calculated fields
+    QStringList calculatedNames() const;
     const FieldDef& field(const QString& fieldName) const; // throws StoreError when missing
     const IndexDef* primaryIndex() const;
     const IndexDef* index(const QString& indexName) const; // by name, ignoring case

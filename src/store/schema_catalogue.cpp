@@ -14,19 +14,19 @@ namespace {
 
 FieldDef text(const char* name, int width)
 {
-    return FieldDef{QString::fromLatin1(name), FieldType::String, width};
+    return FieldDef{QString::fromLatin1(name), FieldType::String, width, 0};
 }
 
 // A text that keeps its line breaks (a multi-line box), at most `width` characters as the box
 // takes them; the width is the box's rule, the store does not cut it.
 FieldDef memo(const char* name, int width)
 {
-    return FieldDef{QString::fromLatin1(name), FieldType::Memo, width};
+    return FieldDef{QString::fromLatin1(name), FieldType::Memo, width, 0};
 }
 
 FieldDef typed(const char* name, FieldType type)
 {
-    return FieldDef{QString::fromLatin1(name), type, 0};
+    return FieldDef{QString::fromLatin1(name), type, 0, defaultDecimals(type)};
 }
 
 FieldDef date(const char* name) { return typed(name, FieldType::Date); }
@@ -46,7 +46,7 @@ void appendNumbered(std::vector<FieldDef>& fields, const char* prefix, FieldType
     for (int n = first; n <= last; ++n)
         fields.push_back(
             FieldDef{QString::fromLatin1(prefix) + QString::number(n).rightJustified(2, QLatin1Char('0')),
-                     type, 0});
+                     type, 0, defaultDecimals(type)});
 }
 
 // Several fields of one type, in the order given.
@@ -275,7 +275,7 @@ TableDef oper()
                "KOSZTY", "PUSTA"});
     f.insert(f.end(), {text("UWAGI", 40), text("ZAPLAT_SPO", 10), money("ZAPLAT_WAR"),
                        date("ZAPLAT_TER"), smallInt("ZAPIS"), smallInt("DoKol")});
-    return table("oper", Scope::Company, std::move(f),
+    TableDef def = table("oper", Scope::Company, std::move(f),
                  {primary("DataKsieg;Lp"),
                   secondary("ixDataDok", "DataDok;DataKsieg;Lp", CI),
                   secondary("ixNrDok", "Numer_Dok;DataKsieg;Lp", CI),
@@ -287,6 +287,10 @@ TableDef oper()
                   secondary("ixSposobZap", "Zaplat_Spo;DataKsieg;Lp", CI),
                   secondary("ixTerminZap", "Zaplat_Ter;DataKsieg;Lp", CI),
                   secondary("ixZrodlo", "Zrodlo;DataKsieg;ZrodloLp", CI)});
+    // The totals of columns 9 (income), 10 + 11 (purchases) and 15 (costs), and the day of the
+    // booking date, that every browser and list of the ledger shows.
+    def.calculated = {money("SUMA_PRZYCH"), money("SUMA_ZAK"), money("SUMA_KOSZT"), smallInt("DzienKsieg")};
+    return def;
 }
 
 // The contractor, event, remarks and payment fields that both registers carry.
@@ -374,7 +378,7 @@ TableDef sumaMc()
     const QStringList sums{"SPRZED_WYR", "SPRZED_TOW", "SPRZED_USL", "TOWARY", "UBOCZNE",
                            "REKLAMA",    "PLACE",      "KOSZTY",     "PUSTA"};
     for (const QString& name : sums)
-        f.push_back(FieldDef{name, FieldType::Money, 0});
+        f.push_back(FieldDef{name, FieldType::Money, 0, defaultDecimals(FieldType::Money)});
     f.push_back(smallInt("POZYCJE"));
 
     TableDef def = table("suma_mc", Scope::Company, std::move(f), {primary("MC")});
@@ -565,6 +569,8 @@ std::vector<TableDef> buildCatalogue()
     all.push_back(zdarzenia());
     all.push_back(zrodla());
     all.push_back(firma());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i].id = static_cast<int>(i);
     return all;
 }
 

@@ -1,20 +1,14 @@
 #pragma once
-// The one error type of the table store: a message a window can show as it stands.
+// The one error type of the table store: a message a window can show as it stands, in a box
+// captioned "Błąd".
 
-#include <QString>
-
-#include <stdexcept>
+#include "base/refusal.h"
 
 namespace store {
 
-class StoreError : public std::runtime_error {
+class StoreError : public base::Refusal {
 public:
-    explicit StoreError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-private:
-    QString message_;
+    explicit StoreError(const QString& message) : base::Refusal(message) {}
 };
 
 } // namespace store

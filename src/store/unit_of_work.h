@@ -29,4 +29,13 @@ private:
     bool open_ = true;
 };
 
+// Every write goes through a unit of work; one made outside any is a fault of the program (its
+// operation did not say where it begins and ends). While writes outside units are refused (where
+// the environment sets KSIEGA_STRICT_UNITS=1, or after refuseWritesOutsideUnits(true)) the store
+// refuses it with a StoreError; otherwise it reports it on standard error, naming the table, and
+// writes it as a unit of its own.
+void requireUnitOfWork(const Database& db, const QString& table, const char* what);
+// Sets whether writes outside units are refused; returns the setting it replaces.
+bool refuseWritesOutsideUnits(bool refuse);
+
 } // namespace store

@@ -3,8 +3,7 @@
 #include "shell/input_rules.h"
 #include "shell/program.h"
 #include "shell/typed_date.h"
-#include "store/store_error.h"
-#include "store/unit_of_work.h"
+#include "store/schema_fields.h"
 
 #include <cmath>
 
@@ -30,17 +29,6 @@ void checkRate(double rate, const QString& field)
                                              .arg(rate, 0, 'g', 17));
 }
 
-[[noreturn]] void duplicateRate()
-{
-    throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, QStringLiteral("Błąd"), DuplicateRateMessage);
-}
-
-void setRateFields(store::Cursor& cursor, const store::Record& input)
-{
-    for (const QString& field : rateEditorFields())
-        cursor.buffer().setValue(field, input.value(field));
-}
-
 } // namespace
 
 double MileageRateOn(shell::Program& program, const QDate& date, int capacity)
@@ -51,13 +39,13 @@ double MileageRateOn(shell::Program& program, const QDate& date, int capacity)
     cursor->findNearest({date});
     if (cursor->eof())
         cursor->last();
-    else if (cursor->record().date(QStringLiteral("ODDNIA")) > date) {
+    else if (cursor->record().get(db::tab_poj::ODDNIA) > date) {
         cursor->prior();
         if (cursor->bof())
             cursor->first();
     }
     const store::Record& rate = cursor->record();
-    return capacity > SmallEngineCapacity ? rate.real(QStringLiteral("POJ_901")) : rate.real(QStringLiteral("POJ_900"));
+    return rate.get(capacity > SmallEngineCapacity ? db::tab_poj::POJ_901 : db::tab_poj::POJ_900);
 }
 
 QString rateText(double rate)
@@ -72,90 +60,43 @@ QString noRateMessage(const QDate& firstDay)
 
 const QStringList& rateEditorFields()
 {
-    static const QStringList fields{QStringLiteral("ODDNIA"), QStringLiteral("POJ_900"), QStringLiteral("POJ_901")};
+    using namespace db;
+    static const QStringList fields{tab_poj::ODDNIA.qname(), tab_poj::POJ_900.qname(), tab_poj::POJ_901.qname()};
     return fields;
 }
 
 void checkRateInput(const store::Record& input)
 {
-    const QDate firstDay = input.date(QStringLiteral("ODDNIA"));
+    using namespace db;
+    const QDate firstDay = input.get(tab_poj::ODDNIA);
     if (!firstDay.isValid())
-        throw shell::InputRefusal(QStringLiteral("ODDNIA"), QStringLiteral("Podaj datę zmiany stawki (pole ODDNIA)."));
+        throw shell::InputRefusal(tab_poj::ODDNIA.qname(), QStringLiteral("Podaj datę zmiany stawki (pole ODDNIA)."));
     if (const QString refusal = shell::DateRangeRefusal(firstDay); !refusal.isEmpty())
-        throw shell::InputRefusal(QStringLiteral("ODDNIA"), refusal);
-    checkRate(input.real(QStringLiteral("POJ_900")), QStringLiteral("POJ_900"));
-    checkRate(input.real(QStringLiteral("POJ_901")), QStringLiteral("POJ_901"));
+        throw shell::InputRefusal(tab_poj::ODDNIA.qname(), refusal);
+    for (const store::FloatField& rate : {tab_poj::POJ_900, tab_poj::POJ_901})
+        checkRate(input.get(rate), rate.qname());
 }
 
-MileageRates::MileageRates(shell::Program& program) : program_(program) {}
-
-void MileageRates::forEach(const std::function<void(const store::Record&)>& visit) const
+MileageRates::MileageRates(shell::Program& program)
+    : shell::KeyedCatalogue(program, {.alias = store::Alias::RORODIRO,
+                                      .table = db::tab_poj::table,
+                                      .keyFields = {db::tab_poj::ODDNIA},
+                                      .editorFields = {db::tab_poj::ODDNIA, db::tab_poj::POJ_900, db::tab_poj::POJ_901},
+                                      .missingMessage = [](const Key& key) { return noRateMessage(key.value(0).toDate()); }})
 {
-    auto cursor = openRates(program_);
-    for (; !cursor->eof(); cursor->next())
-        visit(cursor->record());
 }
 
-std::optional<store::Record> MileageRates::find(const QDate& firstDay) const
-{
-    auto cursor = openRates(program_);
-    if (!cursor->findKey({firstDay}))
-        return std::nullopt;
-    return cursor->record();
-}
-
-std::optional<store::Record> MileageRates::nearest(const QDate& date) const
-{
-    auto cursor = openRates(program_);
-    if (cursor->isEmpty())
-        return std::nullopt;
-    cursor->findNearest({date});
-    if (cursor->eof())
-        cursor->last();
-    return cursor->record();
-}
-
-store::Record MileageRates::add(const store::Record& input)
+store::Record MileageRates::normalized(const store::Record& input) const
 {
     checkRateInput(input);
-    auto cursor = openRates(program_);
-    store::UnitOfWork work(cursor->databasePtr());
-    if (cursor->findKey({input.date(QStringLiteral("ODDNIA"))}))
-        duplicateRate();
-    cursor->append();
-    setRateFields(*cursor, input);
-    cursor->post();
-    work.commit();
-    return cursor->record();
+    return input;
 }
 
-store::Record MileageRates::modify(const QDate& firstDay, const store::Record& input)
+void MileageRates::checkStored(const store::Record& input, const std::optional<Key>& own) const
 {
-    checkRateInput(input);
-    auto cursor = openRates(program_);
-    store::UnitOfWork work(cursor->databasePtr());
-    if (!cursor->findKey({firstDay}))
-        throw store::StoreError(noRateMessage(firstDay));
-    const int64_t changed = cursor->record().rowId();
-    auto others = openRates(program_);
-    if (others->findKey({input.date(QStringLiteral("ODDNIA"))}) && others->record().rowId() != changed)
-        duplicateRate();
-    cursor->edit();
-    setRateFields(*cursor, input);
-    cursor->post();
-    work.commit();
-    return cursor->record();
-}
-
-bool MileageRates::remove(const QDate& firstDay)
-{
-    auto cursor = openRates(program_);
-    store::UnitOfWork work(cursor->databasePtr());
-    if (!cursor->findKey({firstDay}))
-        return false;
-    cursor->remove();
-    work.commit();
-    return true;
+    if (isKeyTaken({input.get(db::tab_poj::ODDNIA)}, own))
+        throw shell::CatalogueRefusal(shell::CatalogueRefusal::Kind::Error, shell::CatalogueRefusal::errorCaption(),
+                                      DuplicateRateMessage);
 }
 
 } // namespace vehicles

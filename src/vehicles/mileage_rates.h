@@ -2,13 +2,13 @@
 // The program-wide table of rates per kilometre `tab_poj`, shared by every company: from a date
 // on, one rate for engines up to 900 cm3 and one for engines from 901 cm3.
 
+#include "shell/keyed_catalogue.h"
 #include "store/record.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace shell {
@@ -40,25 +40,16 @@ QString noRateMessage(const QDate& firstDay);
 // rate below 0, above 9999.9999 or with more than four decimals.
 void checkRateInput(const store::Record& input);
 
-class MileageRates {
+// The rates, keyed by their first day ({ODDNIA}), in date order. "&Zapisz" of the editor adds
+// or modifies; a rate starting on the same day as another is refused with the duplicate message
+// (caption "Błąd") and nothing is written. `modify` may change the date.
+class MileageRates : public shell::KeyedCatalogue {
 public:
     explicit MileageRates(shell::Program& program);
 
-    // Every rate in date order.
-    void forEach(const std::function<void(const store::Record&)>& visit) const;
-    std::optional<store::Record> find(const QDate& firstDay) const;
-    // Where the table stands after a date search: the first rate from that date on, the last one
-    // when every rate is older, nothing when there are none.
-    std::optional<store::Record> nearest(const QDate& date) const;
-
-    // "&Zapisz" of the editor. Refused with the duplicate message (caption "Błąd") when another
-    // rate starts on the same day; nothing is written then. `modify` may change the date.
-    store::Record add(const store::Record& input);
-    store::Record modify(const QDate& firstDay, const store::Record& input);
-    bool remove(const QDate& firstDay);
-
-private:
-    shell::Program& program_;
+protected:
+    store::Record normalized(const store::Record& input) const override;
+    void checkStored(const store::Record& input, const std::optional<Key>& own) const override;
 };
 
 } // namespace vehicles

@@ -1,9 +1,7 @@
 #include "vehicles/route_catalogue.h"
 
 #include "shell/input_rules.h"
-#include "shell/program.h"
-#include "store/store_error.h"
-#include "store/unit_of_work.h"
+#include "store/schema_fields.h"
 #include "vehicles/creation_moment.h"
 
 namespace vehicles {
@@ -13,25 +11,43 @@ QString noRouteMessage(const QDateTime& created)
     return QStringLiteral("W słowniku nie ma trasy wprowadzonej %1.").arg(creationMomentText(created));
 }
 
+namespace {
+
+// The four values of a route, which a trip carries too (at other positions).
+struct RouteFields {
+    store::TextField start, stop, purpose;
+    store::SmallIntField distance;
+};
+
+const RouteFields& routeFieldsOf(const store::Record& record)
+{
+    using namespace db;
+    static constexpr RouteFields route{trasy::Start, trasy::Stop, trasy::CEL, trasy::KM};
+    static constexpr RouteFields trip{przejazdy::Start, przejazdy::Stop, przejazdy::CEL, przejazdy::KM};
+    return record.isValid() && record.table().id == przejazdy::table.id ? trip : route;
+}
+
+} // namespace
+
 SelectedRoute routeSelection(const store::Record& route)
 {
-    return {route.text(QStringLiteral("Start")), route.text(QStringLiteral("Stop")), route.text(QStringLiteral("CEL")),
-            route.integer(QStringLiteral("KM"))};
+    const RouteFields& f = routeFieldsOf(route);
+    return {route.get(f.start), route.get(f.stop), route.get(f.purpose), route.get(f.distance)};
 }
 
 const QStringList& routeEditorFields()
 {
-    static const QStringList fields{QStringLiteral("Start"), QStringLiteral("Stop"), QStringLiteral("KM"),
-                                    QStringLiteral("CEL")};
+    static const QStringList fields{db::trasy::Start.qname(), db::trasy::Stop.qname(), db::trasy::KM.qname(),
+                                    db::trasy::CEL.qname()};
     return fields;
 }
 
 void checkRouteInput(const store::Record& input)
 {
-    shell::checkTypedLength(input.text(QStringLiteral("Start")), 20, QStringLiteral("Start"));
-    shell::checkTypedLength(input.text(QStringLiteral("Stop")), 20, QStringLiteral("Stop"));
-    shell::checkTypedLength(input.text(QStringLiteral("CEL")), 40, QStringLiteral("CEL"));
-    shell::checkRange(input.integer(QStringLiteral("KM")), 0, HighestDistance, QStringLiteral("KM"));
+    const RouteFields& f = routeFieldsOf(input);
+    for (const store::TextField& text : {f.start, f.stop, f.purpose})
+        shell::checkTypedLength(input.get(text), text.width, text.qname());
+    shell::checkRange(input.get(f.distance), 0, HighestDistance, f.distance.qname());
 }
 
 bool routeMatches(const store::Record& route, const QString& searchText)
@@ -39,80 +55,41 @@ bool routeMatches(const store::Record& route, const QString& searchText)
     const QString wanted = searchText.trimmed().toUpper();
     if (wanted.isEmpty())
         return false;
-    return route.text(QStringLiteral("Start")).toUpper().contains(wanted)
-           || route.text(QStringLiteral("Stop")).toUpper().contains(wanted);
+    const RouteFields& f = routeFieldsOf(route);
+    return route.get(f.start).toUpper().contains(wanted) || route.get(f.stop).toUpper().contains(wanted);
 }
 
-Routes::Routes(shell::Program& program) : program_(program) {}
-
-void Routes::forEach(const std::function<void(const store::Record&)>& visit) const
+Routes::Routes(shell::Program& program)
+    : shell::KeyedCatalogue(program, {.table = db::trasy::table,
+                                      .keyFields = {db::trasy::DataZal},
+                                      .editorFields = {db::trasy::Start, db::trasy::Stop, db::trasy::KM, db::trasy::CEL},
+                                      .missingMessage = [](const Key& key) { return noRouteMessage(key.value(0).toDateTime()); }})
 {
-    auto cursor = program_.tables().open(store::Alias::RORODIROFIRMA, RouteTable);
-    for (; !cursor->eof(); cursor->next())
-        visit(cursor->record());
 }
 
-std::optional<store::Record> Routes::find(const QDateTime& created) const
+store::Record Routes::normalized(const store::Record& input) const
 {
-    auto cursor = openAtCreationMoment(program_, RouteTable, created);
-    if (!cursor)
-        return std::nullopt;
-    return cursor->record();
+    checkRouteInput(input);
+    return input;
+}
+
+void Routes::fillNew(store::Record& buffer) const
+{
+    buffer.set(db::trasy::DataZal, freeCreationMoment(program(), RouteTable));
 }
 
 std::optional<store::Record> Routes::searchAfter(const store::Record& current, const QString& searchText) const
 {
     if (searchText.trimmed().isEmpty())
         return std::nullopt;
-    auto cursor = program_.tables().open(store::Alias::RORODIROFIRMA, RouteTable);
-    if (!cursor->findKey({current.value(QStringLiteral("Start")), current.value(QStringLiteral("Stop")),
-                          current.value(CreationMomentField)}))
+    auto cursor = open();
+    if (!cursor->findKey({current.value(db::trasy::Start.position), current.value(db::trasy::Stop.position),
+                          current.value(db::trasy::DataZal.position)}))
         return std::nullopt;
     for (cursor->next(); !cursor->eof(); cursor->next())
         if (routeMatches(cursor->record(), searchText))
             return cursor->record();
     return std::nullopt;
-}
-
-store::Record Routes::add(const store::Record& input)
-{
-    checkRouteInput(input);
-    auto cursor = program_.tables().open(store::Alias::RORODIROFIRMA, RouteTable);
-    store::UnitOfWork work(cursor->databasePtr());
-    const QDateTime created = freeCreationMoment(program_, RouteTable);
-    cursor->append();
-    for (const QString& field : routeEditorFields())
-        cursor->buffer().setValue(field, input.value(field));
-    cursor->buffer().setValue(CreationMomentField, created);
-    cursor->post();
-    work.commit();
-    return cursor->record();
-}
-
-store::Record Routes::modify(const QDateTime& created, const store::Record& input)
-{
-    checkRouteInput(input);
-    store::UnitOfWork work(program_.tables().database(store::Alias::RORODIROFIRMA));
-    auto cursor = openAtCreationMoment(program_, RouteTable, created);
-    if (!cursor)
-        throw store::StoreError(noRouteMessage(created));
-    cursor->edit();
-    for (const QString& field : routeEditorFields())
-        cursor->buffer().setValue(field, input.value(field));
-    cursor->post();
-    work.commit();
-    return cursor->record();
-}
-
-bool Routes::remove(const QDateTime& created)
-{
-    store::UnitOfWork work(program_.tables().database(store::Alias::RORODIROFIRMA));
-    auto cursor = openAtCreationMoment(program_, RouteTable, created);
-    if (!cursor)
-        return false;
-    cursor->remove();
-    work.commit();
-    return true;
 }
 
 } // namespace vehicles

@@ -3,18 +3,14 @@
 // and why. A trip copies a route's four values. The same two places may be entered more than once;
 // the moment a route was entered keeps them apart and names it.
 
+#include "shell/keyed_catalogue.h"
 #include "store/record.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-
-namespace shell {
-class Program;
-}
 
 namespace vehicles {
 
@@ -38,33 +34,28 @@ QString noRouteMessage(const QDateTime& created);
 const QStringList& routeEditorFields();
 
 // Refuses (shell::InputRefusal) a place longer than 20, a purpose longer than 40 and a distance
-// outside 0..32000. The texts keep their letter case.
+// outside 0..32000. The texts keep their letter case. Takes a route or a trip (`przejazdy`), which
+// carries the same four values; so do routeSelection and routeMatches.
 void checkRouteInput(const store::Record& input);
 
 // Whether a route's start or destination, in capitals, contains the trimmed search text in
 // capitals. An empty text is found nowhere.
 bool routeMatches(const store::Record& route, const QString& searchText);
 
-class Routes {
+// The dictionary, keyed by the creation moment ({DataZal}), listed in the order of start,
+// destination and creation moment. Refuses (shell::InputRefusal) what checkRouteInput refuses;
+// a new route is entered now.
+class Routes : public shell::KeyedCatalogue {
 public:
     explicit Routes(shell::Program& program);
-
-    // Every route in the order of start, destination and creation moment.
-    void forEach(const std::function<void(const store::Record&)>& visit) const;
-    std::optional<store::Record> find(const QDateTime& created) const;
 
     // The list's search: the first route after `current` (in the list's order) that matches the
     // text; it does not go round to the beginning. Nothing when none does ("Nie znaleziono").
     std::optional<store::Record> searchAfter(const store::Record& current, const QString& searchText) const;
 
-    // OK of the editor: a new route entered now, or the route's four values changed (its creation
-    // moment stays). Both return the stored record.
-    store::Record add(const store::Record& input);
-    store::Record modify(const QDateTime& created, const store::Record& input);
-    bool remove(const QDateTime& created);
-
-private:
-    shell::Program& program_;
+protected:
+    store::Record normalized(const store::Record& input) const override;
+    void fillNew(store::Record& buffer) const override;
 };
 
 } // namespace vehicles

@@ -3,17 +3,13 @@
 // and expense documents name a vehicle by its number only, so changing or deleting a vehicle
 // leaves them under the number they were entered with.
 
+#include "shell/keyed_catalogue.h"
 #include "store/record.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
-
-namespace shell {
-class Program;
-}
 
 namespace vehicles {
 
@@ -43,30 +39,22 @@ const QStringList& vehicleEditorFields();
 // its box and a capacity outside 0..32000.
 store::Record vehicleInput(const store::Record& input);
 
-class Vehicles {
+// The vehicles, keyed by their registration number ({NRREJ}: trimmed, in capitals), in number
+// order. Add and modify take the editor's fields as vehicleInput checks them; another vehicle
+// with the number is refused with the duplicate message (caption "Błąd") and nothing is written.
+// `modify` may change the number. Deleting a vehicle leaves its trips and documents.
+class Vehicles : public shell::KeyedCatalogue {
 public:
     explicit Vehicles(shell::Program& program);
 
-    // Every vehicle in registration-number order, each handed over as it is read.
-    void forEach(const std::function<void(const store::Record&)>& visit) const;
-    std::optional<store::Record> find(const QString& plate) const;
-    // Where the list stands for a typed number: the first vehicle whose number equals or follows
-    // it, the last one when every number precedes it, nothing when there are no vehicles.
-    std::optional<store::Record> nearest(const QString& plate) const;
     // The vehicle a caller takes without opening the list: the nearest one, when its number is
     // the typed text (trimmed, in capitals).
     std::optional<SelectedVehicle> takenAtOnce(const QString& typed) const;
 
-    // OK of the editor. Refused with the duplicate message (caption "Błąd") when another vehicle
-    // has the number; nothing is written then. `modify` may change the number. Both return the
-    // stored record.
-    store::Record add(const store::Record& input);
-    store::Record modify(const QString& plate, const store::Record& input);
-    // Deletes the vehicle; its trips and documents stay. Returns whether there was one.
-    bool remove(const QString& plate);
-
-private:
-    shell::Program& program_;
+protected:
+    Key normalizedKey(const Key& key) const override;
+    store::Record normalized(const store::Record& input) const override;
+    void checkStored(const store::Record& input, const std::optional<Key>& own) const override;
 };
 
 } // namespace vehicles

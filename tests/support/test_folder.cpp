@@ -5,3 +5,4 @@
 TestFolder::TestFolder() : dir_(QDir::tempPath() + QStringLiteral("/ksiega-test-XXXXXX")) {}
 
 QString TestFolder::file(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+

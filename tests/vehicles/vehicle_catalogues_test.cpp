@@ -84,18 +84,18 @@ TEST_F(VehicleCataloguesTest, ARateDateIsTakenOnceAndRatesKeepFourDecimals)
     rates.add(rate(QDate(2002, 1, 1), 0.4, 0.7));
     rates.add(rate(QDate(2002, 7, 1), 0.5, 0.8));
     EXPECT_EQ(refusalOf([&] { rates.add(rate(QDate(2002, 1, 1), 1, 1)); }), DuplicateRateMessage);
-    EXPECT_EQ(refusalOf([&] { rates.modify(QDate(2002, 7, 1), rate(QDate(2002, 1, 1), 1, 1)); }), DuplicateRateMessage);
+    EXPECT_EQ(refusalOf([&] { rates.modify({QDate(2002, 7, 1)}, rate(QDate(2002, 1, 1), 1, 1)); }), DuplicateRateMessage);
     // Its own date is no duplicate; the date may move to a free day.
-    rates.modify(QDate(2002, 7, 1), rate(QDate(2002, 7, 1), 0.55, 0.85));
-    rates.modify(QDate(2002, 7, 1), rate(QDate(2002, 8, 1), 0.55, 0.85));
-    EXPECT_FALSE(rates.find(QDate(2002, 7, 1)));
-    EXPECT_EQ(rates.find(QDate(2002, 8, 1))->real(QStringLiteral("POJ_900")), 0.55);
+    rates.modify({QDate(2002, 7, 1)}, rate(QDate(2002, 7, 1), 0.55, 0.85));
+    rates.modify({QDate(2002, 7, 1)}, rate(QDate(2002, 8, 1), 0.55, 0.85));
+    EXPECT_FALSE(rates.find({QDate(2002, 7, 1)}));
+    EXPECT_EQ(rates.find({QDate(2002, 8, 1)})->real(QStringLiteral("POJ_900")), 0.55);
 
     EXPECT_FALSE(refusalOf([&] { rates.add(rate(QDate(2003, 1, 1), 0.12345, 1)); }).isEmpty());
     EXPECT_FALSE(refusalOf([&] { rates.add(rate(QDate(2003, 1, 1), -0.1, 1)); }).isEmpty());
     EXPECT_FALSE(refusalOf([&] { rates.add(rate(QDate(), 0.1, 1)); }).isEmpty());
-    EXPECT_TRUE(rates.remove(QDate(2002, 1, 1)));
-    EXPECT_FALSE(rates.remove(QDate(2002, 1, 1)));
+    EXPECT_TRUE(rates.remove({QDate(2002, 1, 1)}));
+    EXPECT_FALSE(rates.remove({QDate(2002, 1, 1)}));
 }
 
 TEST_F(VehicleCataloguesTest, AVehicleKeepsItsOwnNumberButCannotTakeAnothers)
@@ -108,18 +108,18 @@ TEST_F(VehicleCataloguesTest, AVehicleKeepsItsOwnNumberButCannotTakeAnothers)
     EXPECT_EQ(refusalOf([&] { catalogue.add(vehicle(QStringLiteral("kr 55"), QStringLiteral("x"), 1)); }),
               DuplicateVehicleMessage);
 
-    const store::Record kept = catalogue.modify(QStringLiteral("WA 1234"),
+    const store::Record kept = catalogue.modify({QStringLiteral("WA 1234")},
                                                 vehicle(QStringLiteral("WA 1234"), QStringLiteral("Fiat 126p el"), 652));
     EXPECT_EQ(kept.integer(QStringLiteral("POJEMNOSC")), 652);
     EXPECT_EQ(refusalOf([&] {
-                  catalogue.modify(QStringLiteral("WA 1234"), vehicle(QStringLiteral("KR 55"), QStringLiteral("x"), 1));
+                  catalogue.modify({QStringLiteral("WA 1234")}, vehicle(QStringLiteral("KR 55"), QStringLiteral("x"), 1));
               }),
               DuplicateVehicleMessage);
-    EXPECT_EQ(catalogue.find(QStringLiteral("WA 1234"))->text(QStringLiteral("MARKA")), QStringLiteral("Fiat 126p el"));
+    EXPECT_EQ(catalogue.find({QStringLiteral("WA 1234")})->text(QStringLiteral("MARKA")), QStringLiteral("Fiat 126p el"));
 
-    catalogue.modify(QStringLiteral("WA 1234"), vehicle(QStringLiteral("WE 9"), QStringLiteral("Fiat"), 652));
-    EXPECT_FALSE(catalogue.find(QStringLiteral("WA 1234")));
-    EXPECT_TRUE(catalogue.find(QStringLiteral("WE 9")));
+    catalogue.modify({QStringLiteral("WA 1234")}, vehicle(QStringLiteral("WE 9"), QStringLiteral("Fiat"), 652));
+    EXPECT_FALSE(catalogue.find({QStringLiteral("WA 1234")}));
+    EXPECT_TRUE(catalogue.find({QStringLiteral("WE 9")}));
 }
 
 TEST_F(VehicleCataloguesTest, VehicleInputOutsideTheEditorsBoxesIsRefusedNamingTheField)
@@ -146,7 +146,7 @@ TEST_F(VehicleCataloguesTest, VehicleInputOutsideTheEditorsBoxesIsRefusedNamingT
 TEST_F(VehicleCataloguesTest, TheVehicleListTakesATypedNumberAtOnceOnlyWhenItIsThere)
 {
     Vehicles catalogue(program);
-    EXPECT_FALSE(catalogue.nearest(QStringLiteral("A")));
+    EXPECT_FALSE(catalogue.nearest({QStringLiteral("A")}));
     catalogue.add(vehicle(QStringLiteral("KR 55"), QStringLiteral("Opel"), 1200, QStringLiteral("Jan")));
     catalogue.add(vehicle(QStringLiteral("WA 1"), QStringLiteral("Fiat"), 650));
     const std::optional<SelectedVehicle> taken = catalogue.takenAtOnce(QStringLiteral("kr 55 "));
@@ -155,8 +155,8 @@ TEST_F(VehicleCataloguesTest, TheVehicleListTakesATypedNumberAtOnceOnlyWhenItIsT
     EXPECT_EQ(taken->WLASCICiel, QStringLiteral("Jan"));
     EXPECT_EQ(taken->POJEMNOSC, 1200);
     EXPECT_FALSE(catalogue.takenAtOnce(QStringLiteral("KR")));
-    EXPECT_EQ(catalogue.nearest(QStringLiteral("KR"))->text(QStringLiteral("NRREJ")), QStringLiteral("KR 55"));
-    EXPECT_EQ(catalogue.nearest(QStringLiteral("ZZ"))->text(QStringLiteral("NRREJ")), QStringLiteral("WA 1"));
+    EXPECT_EQ(catalogue.nearest({QStringLiteral("KR")})->text(QStringLiteral("NRREJ")), QStringLiteral("KR 55"));
+    EXPECT_EQ(catalogue.nearest({QStringLiteral("ZZ")})->text(QStringLiteral("NRREJ")), QStringLiteral("WA 1"));
 }
 
 TEST_F(VehicleCataloguesTest, RoutesWithTheSamePlacesAreKeptApartByTheirCreationMoment)
@@ -167,13 +167,13 @@ TEST_F(VehicleCataloguesTest, RoutesWithTheSamePlacesAreKeptApartByTheirCreation
     EXPECT_NE(first.dateTime(QStringLiteral("DataZal")), second.dateTime(QStringLiteral("DataZal")));
     EXPECT_EQ(count(RouteTable), 2);
 
-    const store::Record changed = routes.modify(first.dateTime(QStringLiteral("DataZal")),
+    const store::Record changed = routes.modify({first.dateTime(QStringLiteral("DataZal"))},
                                                 route(QStringLiteral("Kraków"), QStringLiteral("Łódź"), 270, QStringLiteral("Targi")));
     EXPECT_EQ(changed.dateTime(QStringLiteral("DataZal")), first.dateTime(QStringLiteral("DataZal")));
-    EXPECT_EQ(routes.find(second.dateTime(QStringLiteral("DataZal")))->integer(QStringLiteral("KM")), 300);
+    EXPECT_EQ(routes.find({second.dateTime(QStringLiteral("DataZal"))})->integer(QStringLiteral("KM")), 300);
     EXPECT_EQ(refusalOf([&] { routes.add(route(QString(21, QLatin1Char('x')), QStringLiteral("b"), 1)); }).isEmpty(), false);
-    EXPECT_TRUE(routes.remove(second.dateTime(QStringLiteral("DataZal"))));
-    EXPECT_FALSE(routes.remove(second.dateTime(QStringLiteral("DataZal"))));
+    EXPECT_TRUE(routes.remove({second.dateTime(QStringLiteral("DataZal"))}));
+    EXPECT_FALSE(routes.remove({second.dateTime(QStringLiteral("DataZal"))}));
 }
 
 TEST_F(VehicleCataloguesTest, TheRouteSearchGoesForwardFromTheCurrentRouteAndDoesNotGoRound)

@@ -65,9 +65,20 @@ MessagesReplacement::~MessagesReplacement()
     current = previous_;
 }
 
-void showRefusal(QWidget* parent, const shell::CatalogueRefusal& refusal)
+bool runShowingRefusal(QWidget* parent, const std::function<void()>& action)
 {
-    using Kind = shell::CatalogueRefusal::Kind;
+    try {
+        action();
+        return true;
+    } catch (const base::Refusal& refusal) {
+        showRefusal(parent, refusal);
+        return false;
+    }
+}
+
+void showRefusal(QWidget* parent, const base::Refusal& refusal)
+{
+    using Kind = base::Refusal::Kind;
     switch (refusal.kind()) {
     case Kind::Error: messages().error(parent, refusal.caption(), refusal.message()); break;
     case Kind::Warning: messages().warning(parent, refusal.caption(), refusal.message()); break;

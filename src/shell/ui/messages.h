@@ -2,10 +2,13 @@
 // The message boxes of every window go through one replaceable object, so that a test can read
 // what a window said and answer its questions without a screen.
 
+#include "base/refusal.h"
 #include "shell/company_catalogue.h"
 
 #include <QMessageBox>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -46,9 +49,12 @@ public:
 // The messages in use: real message boxes unless replaced.
 Messages& messages();
 
-// Shows a refusal of a domain operation in the box of its kind (error, warning or information)
-// with its caption and message.
-void showRefusal(QWidget* parent, const shell::CatalogueRefusal& refusal);
+// Shows a refusal (of the store, a catalogue, an input rule, an operation) in the box of its kind
+// (error, warning or information) with its caption and message.
+void showRefusal(QWidget* parent, const base::Refusal& refusal);
+
+// Runs a window's action; when anything in it refuses, shows the refusal and gives false.
+bool runShowingRefusal(QWidget* parent, const std::function<void()>& action);
 
 // Replaces the messages in use for its lifetime.
 class MessagesReplacement {

@@ -172,7 +172,7 @@ void TTabPoj::ButSzukajClick()
 {
     if (!DateEdit1->date().isValid())
         return;
-    if (const std::optional<store::Record> nearest = rates_.nearest(DateEdit1->date()))
+    if (const std::optional<store::Record> nearest = rates_.nearest({DateEdit1->date()}))
         reload(nearest->date(QStringLiteral("ODDNIA")));
     DBGrid1->setFocus();
 }
@@ -181,7 +181,7 @@ void TTabPoj::runEditor(const std::optional<QDate>& firstDay, const store::Recor
 {
     TabPojEdit->prepare(rate, !firstDay);
     reload(shell::ui::runStoringEditor(TabPojEdit, currentKey(), [&](const store::Record& input) {
-        return (firstDay ? rates_.modify(*firstDay, input) : rates_.add(input)).date(QStringLiteral("ODDNIA"));
+        return (firstDay ? rates_.modify({*firstDay}, input) : rates_.add(input)).date(QStringLiteral("ODDNIA"));
     }));
     DBGrid1->setFocus();
 }
@@ -198,7 +198,7 @@ void TTabPoj::ButDopiszClick()
 void TTabPoj::ButZmienClick()
 {
     if (const std::optional<QDate> key = currentKey())
-        if (const std::optional<store::Record> rate = rates_.find(*key))
+        if (const std::optional<store::Record> rate = rates_.find({*key}))
             runEditor(key, *rate);
 }
 
@@ -207,7 +207,7 @@ void TTabPoj::ButUsunClick()
     const std::optional<QDate> key = currentKey();
     if (!key)
         return;
-    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { rates_.remove(*key); }, [this] { reload(std::nullopt); });
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { rates_.remove({*key}); }, [this] { reload(std::nullopt); });
 }
 
 } // namespace vehicles::ui

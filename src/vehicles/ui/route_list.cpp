@@ -163,7 +163,7 @@ void TFoTrasy::ButSzukajClick()
     const std::optional<QDateTime> key = currentKey();
     std::optional<store::Record> found;
     if (key)
-        if (const std::optional<store::Record> current = routes_.find(*key))
+        if (const std::optional<store::Record> current = routes_.find({*key}))
             found = routes_.searchAfter(*current, Edit1->text());
     if (!found) {
         shell::ui::messages().information(this, QStringLiteral("Informacja"), NotFoundMessage);
@@ -177,7 +177,7 @@ void TFoTrasy::runEditor(const std::optional<QDateTime>& created, const store::R
 {
     TrasyEdit->prepare(route, !created);
     reload(shell::ui::runStoringEditor(TrasyEdit, currentKey(), [&](const store::Record& input) {
-        return (created ? routes_.modify(*created, input) : routes_.add(input)).dateTime(CreationMomentField);
+        return (created ? routes_.modify({*created}, input) : routes_.add(input)).dateTime(CreationMomentField);
     }));
     DBGrid1->setFocus();
 }
@@ -192,7 +192,7 @@ void TFoTrasy::ButDopiszClick()
 void TFoTrasy::ButZmienClick()
 {
     if (const std::optional<QDateTime> key = currentKey())
-        if (const std::optional<store::Record> route = routes_.find(*key))
+        if (const std::optional<store::Record> route = routes_.find({*key}))
             runEditor(key, *route);
 }
 
@@ -201,7 +201,7 @@ void TFoTrasy::ButUsunClick()
     const std::optional<QDateTime> key = currentKey();
     if (!key)
         return;
-    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { routes_.remove(*key); }, [this] { reload(std::nullopt); });
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { routes_.remove({*key}); }, [this] { reload(std::nullopt); });
 }
 
 void TFoTrasy::ButOKClick()
@@ -209,7 +209,7 @@ void TFoTrasy::ButOKClick()
     const std::optional<QDateTime> key = currentKey();
     if (!key)
         return;
-    if (const std::optional<store::Record> route = routes_.find(*key))
+    if (const std::optional<store::Record> route = routes_.find({*key}))
         selected_ = routeSelection(*route);
     accept();
 }

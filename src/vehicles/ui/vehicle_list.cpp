@@ -143,7 +143,7 @@ void TFoPojazdy::reload(const QString& standOn)
         });
         // The nearest number: the first that equals or follows, the last when every one precedes.
         int current = DBGrid1->rowCount() - 1;
-        if (const std::optional<store::Record> nearest = vehicles_.nearest(standOn))
+        if (const std::optional<store::Record> nearest = vehicles_.nearest({standOn}))
             for (int row = 0; row < DBGrid1->rowCount(); ++row)
                 if (DBGrid1->item(row, 0)->text() == nearest->text(QStringLiteral("NRREJ")))
                     current = row;
@@ -176,7 +176,7 @@ void TFoPojazdy::runEditor(const QString& plate, const store::Record& vehicle)
 {
     PojazdyEdit->prepare(vehicle, plate.isEmpty());
     reload(shell::ui::runStoringEditor(PojazdyEdit, currentPlate(), [&](const store::Record& input) {
-        return (plate.isEmpty() ? vehicles_.add(input) : vehicles_.modify(plate, input)).text(QStringLiteral("NRREJ"));
+        return (plate.isEmpty() ? vehicles_.add(input) : vehicles_.modify({plate}, input)).text(QStringLiteral("NRREJ"));
     }));
     DBGrid1->setFocus();
 }
@@ -193,7 +193,7 @@ void TFoPojazdy::ButZmienClick()
     const QString plate = currentPlate();
     if (plate.isEmpty())
         return;
-    if (const std::optional<store::Record> vehicle = vehicles_.find(plate))
+    if (const std::optional<store::Record> vehicle = vehicles_.find({plate}))
         runEditor(plate, *vehicle);
 }
 
@@ -202,7 +202,7 @@ void TFoPojazdy::ButUsunClick()
     const QString plate = currentPlate();
     if (plate.isEmpty())
         return;
-    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { vehicles_.remove(plate); }, [this] { reload(currentPlate()); });
+    shell::ui::deleteCurrentRow(this, DBGrid1, [&] { vehicles_.remove({plate}); }, [this] { reload(currentPlate()); });
 }
 
 void TFoPojazdy::ButOKClick()
@@ -210,7 +210,7 @@ void TFoPojazdy::ButOKClick()
     const QString plate = currentPlate();
     if (plate.isEmpty())
         return;
-    if (const std::optional<store::Record> vehicle = vehicles_.find(plate))
+    if (const std::optional<store::Record> vehicle = vehicles_.find({plate}))
         selected_ = vehicleSelection(*vehicle);
     accept();
 }
