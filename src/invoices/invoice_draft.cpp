@@ -5,6 +5,7 @@
 #include "shell/input_rules.h"
 #include "shell/typed_date.h"
 #include "store/schema.h"
+#include "store/schema_fields.h"
 
 namespace invoices {
 
@@ -88,10 +89,10 @@ store::Record invoiceHeaderInput(const store::Record& typed)
 InvoiceItem invoiceItemInput(InvoiceItem item, const QStringList& rateList)
 {
     item.BIDENT = shell::capitalCode(item.BIDENT);
-    shell::checkTypedLength(item.BIDENT, 13, QStringLiteral("BIDENT"));
-    shell::checkTypedLength(item.BNAZ, 255, QStringLiteral("BNAZ"));
-    shell::checkTypedLength(item.BJM, 3, QStringLiteral("BJM"));
-    shell::checkTypedLength(item.BSWW, 14, QStringLiteral("BSWW"));
+    shell::checkTypedLength(item.BIDENT, db::fapoz::BIDENT);
+    shell::checkTypedLength(item.BNAZ, db::fapoz::BNAZ);
+    shell::checkTypedLength(item.BJM, db::fapoz::BJM);
+    shell::checkTypedLength(item.BSWW, db::fapoz::BSWW);
     bool listed = false;
     for (const QString& rate : rateList)
         listed = listed || rate.trimmed() == item.BPODATEK.trimmed();
@@ -110,7 +111,7 @@ InvoiceItem invoiceItemInput(InvoiceItem item, const QStringList& rateList)
 
 PaymentTerm paymentTermInput(const PaymentTerm& term)
 {
-    shell::checkTypedLength(term.Zaplat, 10, QStringLiteral("BZAPLAT"));
+    shell::checkTypedLength(term.Zaplat, db::fapla::BZAPLAT);
     shell::checkRange(term.DniPlat, -9999, 9999, QStringLiteral("BDNIPLAT"));
     term.WarPlat.checkInputLimit(QStringLiteral("BWARPLAT"));
     if (term.DatPlat.isValid()) {

@@ -46,6 +46,11 @@ void checkTypedLength(const QString& text, int maxLength, const QString& field)
                                       .arg(text.size()));
 }
 
+void checkTypedLength(const QString& text, const store::FieldRef& field)
+{
+    checkTypedLength(text, field.width, field.qname());
+}
+
 void checkRange(qint64 value, qint64 lowest, qint64 highest, const QString& field)
 {
     if (value < lowest || value > highest)

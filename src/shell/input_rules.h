@@ -5,6 +5,7 @@
 // a message naming the field instead of cutting or reshaping it.
 
 #include "shell/company_catalogue.h"
+#include "store/field.h"
 
 #include <QString>
 
@@ -32,6 +33,8 @@ QString postalCodeInput(const QString& text, const QString& field);
 
 // Refuses a text longer than the control lets the user type.
 void checkTypedLength(const QString& text, int maxLength, const QString& field);
+// The same for a box as wide as its field: the width and the name are the field's.
+void checkTypedLength(const QString& text, const store::FieldRef& field);
 // Refuses a number outside the control's range.
 void checkRange(qint64 value, qint64 lowest, qint64 highest, const QString& field);
 

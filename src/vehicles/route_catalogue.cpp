@@ -46,7 +46,7 @@ void checkRouteInput(const store::Record& input)
 {
     const RouteFields& f = routeFieldsOf(input);
     for (const store::TextField& text : {f.start, f.stop, f.purpose})
-        shell::checkTypedLength(input.get(text), text.width, text.qname());
+        shell::checkTypedLength(input.get(text), text);
     shell::checkRange(input.get(f.distance), 0, HighestDistance, f.distance.qname());
 }
 

@@ -30,9 +30,9 @@ store::Record vehicleInput(const store::Record& input)
     using namespace db;
     store::Record checked = input;
     const QString plate = shell::capitalCode(input.get(pojazdy::NRREJ));
-    shell::checkTypedLength(plate, pojazdy::NRREJ.width, pojazdy::NRREJ.qname());
+    shell::checkTypedLength(plate, pojazdy::NRREJ);
     for (const store::TextField& text : {pojazdy::MARKA, pojazdy::WLASCICiel})
-        shell::checkTypedLength(input.get(text), text.width, text.qname());
+        shell::checkTypedLength(input.get(text), text);
     shell::checkRange(input.get(pojazdy::POJEMNOSC), 0, HighestCapacity, pojazdy::POJEMNOSC.qname());
     checked.set(pojazdy::NRREJ, plate);
     return checked;
