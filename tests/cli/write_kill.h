@@ -20,6 +20,9 @@
 
 class WriteKill {
 public:
+    // The database is opened only to look at its locks. Closing it gives up every POSIX lock this
+    // process holds on the file, so the test must hold none of its own (no unit of work of its own
+    // open) while this lives.
     explicit WriteKill(const QString& databasePath)
         : journal_(databasePath + QStringLiteral("-journal")),
           fd_(::open(QFile::encodeName(databasePath).constData(), O_RDONLY | O_CLOEXEC))
