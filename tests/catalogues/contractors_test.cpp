@@ -56,7 +56,7 @@ TEST_F(ContractorsTest, ANipIsUniqueWhenGivenAndStoredInCapitals)
         add("OTHER", "pl-123");
         FAIL() << "a taken NIP was accepted";
     } catch (const shell::CatalogueRefusal& refusal) {
-        EXPECT_EQ(refusal.message(), DuplicateNipMessage);
+        EXPECT_EQ(refusal.message(), QStringLiteral("W bazie istnieje już kontrahent z podanym NIPem. Zmień NIP"));
         EXPECT_EQ(refusal.caption(), QStringLiteral("Błąd"));
     }
     EXPECT_EQ(count(QStringLiteral("kontrah")), 3);

@@ -15,6 +15,11 @@ using shell::CatalogueRefusal;
 
 namespace {
 
+const QString duplicatePostalCodeText =
+    QStringLiteral("W bazie istnieje już Urząd o podanym kodzie pocztowym. Kod musi być unikalny");
+const QString duplicateBodyText =
+    QStringLiteral("W bazie istnieje już Organ o podanych parametrach");
+
 TaxOfficeInput office(const QString& town, const QString& code, const QString& name = QStringLiteral("us"))
 {
     TaxOfficeInput input = catalogues::newTaxOfficeInput();
@@ -79,7 +84,7 @@ TEST_F(CataloguesTest, PostalCodeIsUniqueAmongOffices)
     const int second = offices.add(office(QStringLiteral("Radom"), QStringLiteral("26-600"))).integer(QStringLiteral("Lp"));
 
     EXPECT_EQ(refusalOf([&] { offices.add(office(QStringLiteral("Tarnów"), QStringLiteral("31-000"))); }),
-              catalogues::DuplicatePostalCodeMessage);
+              duplicatePostalCodeText);
     EXPECT_EQ(offices.list().size(), 2u);
 
     // A change may keep its own code but not take another office's.
@@ -90,7 +95,7 @@ TEST_F(CataloguesTest, PostalCodeIsUniqueAmongOffices)
     steal.postalCode = QStringLiteral("31-000");
     EXPECT_TRUE(offices.isPostalCodeTaken(QStringLiteral("31-000"), second));
     EXPECT_FALSE(offices.isPostalCodeTaken(QStringLiteral("31-000"), first));
-    EXPECT_EQ(refusalOf([&] { offices.change(second, steal); }), catalogues::DuplicatePostalCodeMessage);
+    EXPECT_EQ(refusalOf([&] { offices.change(second, steal); }), duplicatePostalCodeText);
     EXPECT_EQ(offices.find(second)->text(QStringLiteral("KOD_POCZT")), QStringLiteral("26-600"));
 
     // Listed by town; found by code; gone after deleting.
@@ -111,9 +116,9 @@ TEST_F(CataloguesTest, RegistrationBodyPairIsUnique)
     bodies.add(QStringLiteral("sąd rejonowy"), QStringLiteral("rejestr zastawów"));
 
     EXPECT_EQ(refusalOf([&] { bodies.add(QStringLiteral("Sąd Rejonowy"), QStringLiteral("KRS")); }),
-              catalogues::DuplicateBodyMessage);
+              duplicateBodyText);
     EXPECT_EQ(refusalOf([&] { bodies.change(court.rowId(), QStringLiteral("urząd gminy"), QStringLiteral("ewidencja")); }),
-              catalogues::DuplicateBodyMessage);
+              duplicateBodyText);
     EXPECT_EQ(bodies.change(court.rowId(), QStringLiteral("sąd rejonowy"), QStringLiteral("krs")).rowId(), court.rowId());
     ASSERT_EQ(bodies.list().size(), 3u);
     EXPECT_EQ(catalogues::registrationBodySelection(bodies.list()[0]).Nazwa_Rej, QStringLiteral("KRS"));

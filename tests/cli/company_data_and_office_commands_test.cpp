@@ -75,7 +75,7 @@ TEST_F(CliCompanyData, OfficesAddComposesTheBankAndRefusesATakenPostalCode)
     const CliRun twice = runIn(tmp.path(), {QStringLiteral("offices"), QStringLiteral("add")},
                                QStringLiteral(R"({"MIEJSC_US": "tarnów", "KOD_POCZT": "26-600"})"));
     EXPECT_EQ(twice.code, cli::ExitRefused);
-    EXPECT_EQ(twice.err.trimmed(), catalogues::DuplicatePostalCodeMessage);
+    EXPECT_EQ(twice.err.trimmed(), QStringLiteral("W bazie istnieje już Urząd o podanym kodzie pocztowym. Kod musi być unikalny"));
 
     const CliRun list = runIn(tmp.path(), {QStringLiteral("offices"), QStringLiteral("list")});
     ASSERT_EQ(list.code, 0) << list.err.toStdString();

@@ -118,7 +118,7 @@ TEST_F(CliInputRules, CodesSymbolsAndNipsAreStoredWithoutBlanksAroundThem)
     const CliRun twice = run({QStringLiteral("contractors"), QStringLiteral("add")},
                              QStringLiteral(R"({"RODB": "PL-555 ", "NAZOD": "B"})"));
     EXPECT_EQ(twice.code, cli::ExitRefused);
-    EXPECT_EQ(twice.err.trimmed(), catalogues::DuplicateNipMessage);
+    EXPECT_EQ(twice.err.trimmed(), QStringLiteral("W bazie istnieje już kontrahent z podanym NIPem. Zmień NIP"));
 
     // " A1" and "A1 " are the symbol "A1".
     EXPECT_EQ(str(ok({QStringLiteral("registers"), QStringLiteral("add")},
@@ -128,7 +128,7 @@ TEST_F(CliInputRules, CodesSymbolsAndNipsAreStoredWithoutBlanksAroundThem)
     const CliRun again = run({QStringLiteral("registers"), QStringLiteral("add")},
                              QStringLiteral(R"({"Strona": "S", "SYMB_REJ": "A1 "})"));
     EXPECT_EQ(again.code, cli::ExitRefused);
-    EXPECT_EQ(again.err.trimmed(), registers::DuplicateRegisterMessage);
+    EXPECT_EQ(again.err.trimmed(), QStringLiteral("W bazie istnieje już rejestr o podanym symbolu"));
 }
 
 } // namespace

@@ -120,7 +120,7 @@ TEST_F(CliLedger, CatalogueCommandsRefuseDuplicatesWithTheEditorsMessages)
     ok({QStringLiteral("events"), QStringLiteral("add")}, QStringLiteral(R"({"Konto": "KOSZT", "DoKol": 14})"));
     const CliRun twice = run({QStringLiteral("events"), QStringLiteral("add")}, QStringLiteral(R"({"Konto": "koszt"})"));
     EXPECT_EQ(twice.code, cli::ExitRefused);
-    EXPECT_EQ(twice.err.trimmed(), ledger::DuplicateEventMessage);
+    EXPECT_EQ(twice.err.trimmed(), QStringLiteral("W bazie istnieje już zdarzenie o podanym kodzie. Musisz podać inny"));
     EXPECT_EQ(run({QStringLiteral("events"), QStringLiteral("show"), QStringLiteral("NIEMA")}).code, cli::ExitRefused);
     const CliRun events = run({QStringLiteral("events"), QStringLiteral("list")});
     ASSERT_EQ(events.json().array().size(), 1);
@@ -132,7 +132,7 @@ TEST_F(CliLedger, CatalogueCommandsRefuseDuplicatesWithTheEditorsMessages)
     EXPECT_TRUE(first.value(QStringLiteral("Firma")).toBool());
     const CliRun taken = run({QStringLiteral("contractors"), QStringLiteral("add")}, QStringLiteral(R"({"RODB": "111"})"));
     EXPECT_EQ(taken.code, cli::ExitRefused);
-    EXPECT_EQ(taken.err.trimmed(), catalogues::DuplicateNipMessage);
+    EXPECT_EQ(taken.err.trimmed(), QStringLiteral("W bazie istnieje już kontrahent z podanym NIPem. Zmień NIP"));
     EXPECT_EQ(run({QStringLiteral("contractors"), QStringLiteral("add")}, QStringLiteral(R"({"KAS": true})")).code,
               cli::ExitUsage);
     EXPECT_EQ(run({QStringLiteral("contractors"), QStringLiteral("list")}).json().array().size(), 1);

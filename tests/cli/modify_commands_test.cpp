@@ -124,7 +124,7 @@ TEST_F(CliModify, MessagesNameTheDateAndTheMissingWorkingYear)
     const CliRun entry = run({QStringLiteral("ledger"), QStringLiteral("add")},
                              QStringLiteral(R"({"DataKsieg": "2026-03-01"})"));
     EXPECT_EQ(entry.code, cli::ExitRefused);
-    EXPECT_EQ(entry.err.trimmed(), ledger::NoWorkingYearMessage);
+    EXPECT_EQ(entry.err.trimmed(), QStringLiteral("Rok ewidencyjny nie jest ustawiony w parametrach programu"));
 }
 
 } // namespace

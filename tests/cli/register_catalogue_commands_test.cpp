@@ -48,7 +48,7 @@ TEST_F(CliRegisterCatalogue, RefusesADuplicateOnTheSameSideAndBadInput)
     ASSERT_EQ(add(R"({"Strona": "S", "SYMB_REJ": "F"})").code, 0);
     const CliRun duplicate = add(R"({"Strona": "S", "SYMB_REJ": "f", "OPIS": "drugi"})");
     EXPECT_EQ(duplicate.code, cli::ExitRefused);
-    EXPECT_TRUE(duplicate.err.contains(registers::DuplicateRegisterMessage)) << duplicate.err.toStdString();
+    EXPECT_TRUE(duplicate.err.contains(QStringLiteral("W bazie istnieje już rejestr o podanym symbolu"))) << duplicate.err.toStdString();
 
     const struct {
         const char* json;

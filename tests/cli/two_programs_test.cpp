@@ -1,11 +1,15 @@
 // ksiega-cli processes on one company: killed at random moments while they write, and several
 // writing the same records at once, with readers beside them. Afterwards every figure the company
-// keeps is recomputed from its documents. A short run is part of every test run; set
+// keeps is recomputed from its documents. A kill is known to have landed inside a write when the
+// program held the database's write lock as it was killed (write_kill.h); the share of such kills is
+// printed and must not fall below a floor. A short run is part of every test run; set
 // KSIEGA_LONG_HARNESS=1 for a long one.
 
 #include "cli_company_test.h"
 #include "company_invariants.h"
+#include "write_kill.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
@@ -14,6 +18,7 @@
 
 #include <signal.h>
 
+#include <iostream>
 #include <vector>
 
 namespace {
@@ -57,20 +62,26 @@ protected:
             .arg(issued, amount);
     }
 
-    // ksiega-cli started as its own process on the company.
+    // ksiega-cli started as its own process on the company, its input handed over whole: QProcess
+    // passes written data on only while it waits or runs an event loop, and a program left waiting
+    // for its input would be killed before it ever writes.
     QProcess* start(const QStringList& args, const QString& input)
     {
         auto* process = new QProcess;
         process->start(QStringLiteral(KSIEGA_CLI_BINARY),
                        QStringList{QStringLiteral("--program-folder"), tmp.path(), QStringLiteral("--company"),
                                    QStringLiteral("ABC")} + args);
+        process->waitForStarted(10000);
         process->write(input.toUtf8());
+        while (process->bytesToWrite() > 0 && process->waitForBytesWritten(10000)) {
+        }
         process->closeWriteChannel();
         return process;
     }
 
-    // A random change of a random kind, by a number that may or may not exist.
-    std::pair<QStringList, QString> randomChange(QRandomGenerator& random)
+    // A random change of a random kind, by a number that may or may not exist; when `writing`, one
+    // that always writes (an addition, or the month's VAT data).
+    std::pair<QStringList, QString> randomChange(QRandomGenerator& random, bool writing = false)
     {
         const QString kind = QStringList{QStringLiteral("ledger"), QStringLiteral("sales"), QStringLiteral("purchases"),
                                          QStringLiteral("invoices")}
@@ -87,7 +98,7 @@ protected:
         if (kind == QLatin1String("invoices")) {
             // An invoice is found by its series (the empty one) and number; a change moves it
             // between the events of columns 7 and 8.
-            switch (random.bounded(3)) {
+            switch (writing ? 0 : random.bounded(3)) {
             case 0:
                 return {{kind, QStringLiteral("add")}, invoiceObject(day, amount)};
             case 1:
@@ -97,7 +108,7 @@ protected:
                 return {{kind, QStringLiteral("delete"), QString(), lp}, QString()};
             }
         }
-        switch (random.bounded(3)) {
+        switch (writing ? 0 : random.bounded(3)) {
         case 0: // add
             if (kind == QLatin1String("ledger"))
                 return {{kind, QStringLiteral("add")},
@@ -118,6 +129,14 @@ protected:
         }
     }
 
+    // The company's database, in its folder as the catalogue names it.
+    QString companyDatabase()
+    {
+        const QJsonArray companies = run({QStringLiteral("company"), QStringLiteral("list")}).json().array();
+        return QDir(tmp.path()).filePath(companies.at(0).toObject().value(QStringLiteral("Folder")).toString() +
+                                         QStringLiteral("/dane.db"));
+    }
+
     void expectConsistent()
     {
         const QStringList faults = companyInvariantFaults(tmp.path(), QStringLiteral("ABC"));
@@ -131,15 +150,47 @@ TEST_F(TwoPrograms, AProgramKilledWhileItWritesLeavesEveryFigureRight)
 {
     QRandomGenerator random(20261213);
     const int rounds = longRun() ? 400 : 25;
+    WriteKill kills(companyDatabase());
+    ASSERT_TRUE(kills.isOpen());
+    int insideAtRandom = 0;
     for (int i = 0; i < rounds; ++i) {
-        const auto [args, input] = randomChange(random);
+        // Every other program is killed at a random moment of its run, starting up included, whatever
+        // it was asked to do; the others make a change that writes and are killed as soon as they
+        // are seen writing, at a random moment of the write.
+        const bool watched = i % 2 == 1;
+        const auto [args, input] = randomChange(random, watched);
         QProcess* process = start(args, input);
-        process->waitForStarted();
-        QThread::msleep(random.bounded(5, 120));
-        ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
+        const auto pid = static_cast<pid_t>(process->processId());
+        ASSERT_GT(pid, 0) << process->errorString().toStdString();
+        if (!watched) {
+            const int before = kills.insideAWrite;
+            QThread::msleep(random.bounded(5, 120));
+            kills.killNow(pid);
+            insideAtRandom += kills.insideAWrite - before;
+        } else {
+            kills.killInsideAWrite(pid, random);
+        }
         process->waitForFinished(10000);
+        kills.noteJournal();
         delete process;
     }
+    const int atRandom = (rounds + 1) / 2;
+    const QString share = QStringLiteral("%1 of %2 kills landed inside a write (%3 %): %4 of %5 at random moments, "
+                                         "%6 of %7 watched for a write; %8 left a rollback journal")
+                              .arg(kills.insideAWrite)
+                              .arg(kills.kills)
+                              .arg(100 * kills.insideAWrite / kills.kills)
+                              .arg(insideAtRandom)
+                              .arg(atRandom)
+                              .arg(kills.insideAWrite - insideAtRandom)
+                              .arg(rounds - atRandom)
+                              .arg(kills.journalsLeft);
+    std::cout << "[ harness  ] " << share.toStdString() << std::endl;
+    RecordProperty("kills", kills.kills);
+    RecordProperty("kills_inside_a_write", kills.insideAWrite);
+    // A program watched for a write is caught in it unless it ends first; a third of all kills is
+    // a floor that a loaded machine still keeps.
+    EXPECT_GE(3 * kills.insideAWrite, kills.kills) << share.toStdString();
     expectConsistent();
 }
 

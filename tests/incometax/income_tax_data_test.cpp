@@ -175,7 +175,7 @@ TEST_F(IncomeTaxData, TaxScaleRefusesADuplicateBoundButNotTheBracketItself)
         scale.add({40000, 40});
         ADD_FAILURE() << "a second bracket at 40000 was accepted";
     } catch (const shell::CatalogueRefusal& refusal) {
-        EXPECT_EQ(refusal.message(), DuplicateBracketMessage);
+        EXPECT_EQ(refusal.message(), QStringLiteral("W bazie istnieje już próg podatkowy o podanej wartości"));
     }
     EXPECT_NO_THROW(scale.change(40000, {40000, 32}));
     EXPECT_THROW(scale.change(40000, {0, 32}), shell::CatalogueRefusal);

@@ -1,6 +1,7 @@
 // The invoice as the editor holds it: the opening values of a new invoice, the totals per rate
 // and the header's per-rate columns, the payment terms and the checks of OK.
 
+#include "invoices/invoice_refusal_texts.h"
 #include "invoice_fixture.h"
 #include "invoices/invoice_draft.h"
 #include "invoices/invoice_numbers.h"
@@ -209,12 +210,12 @@ TEST_F(InvoiceDraftTest, OkOfANewInvoiceChecksItsNumberBeforeTheTerms)
     d.header().setText(QStringLiteral("BID"), QStringLiteral("A"));
     d.addItem(item("10.00", "22", 1), Now, Today);
     InvoiceOkCheck check = checkInvoiceOk(d, numbering);
-    EXPECT_EQ(check.messages(), (QStringList{NumberTakenMessage, PaymentsDifferMessage}));
+    EXPECT_EQ(check.messages(), (QStringList{NumberTakenText, PaymentsDifferText}));
 
     d.header().setInteger(QStringLiteral("BNRFAK"), 0);
     d.addTerm(term("12.20"), Now);
     check = checkInvoiceOk(d, numbering);
-    EXPECT_EQ(check.messages(), QStringList{InvalidNumberMessage});
+    EXPECT_EQ(check.messages(), QStringList{InvalidNumberText});
 
     // A stored invoice being changed keeps its number: no number check.
     store::Record header(store::findTable(InvoiceTable));
@@ -229,7 +230,7 @@ TEST_F(InvoiceDraftTest, OkOfANewInvoiceChecksItsNumberBeforeTheTerms)
              [](store::Record& h) { h.setDate(QStringLiteral("BDATA"), Today.addDays(1)); }}) {
         InvoiceDraft changed = stored;
         change(changed.header());
-        EXPECT_EQ(checkInvoiceOk(changed, numbering).messages(), QStringList{IdentityChangedMessage});
+        EXPECT_EQ(checkInvoiceOk(changed, numbering).messages(), QStringList{IdentityChangedText});
     }
 }
 

@@ -1,6 +1,7 @@
 // Numbering invoices within a series, the number check of a new invoice, the unique key of the
 // header, and the two forms of an invoice's number.
 
+#include "invoices/invoice_refusal_texts.h"
 #include "invoice_fixture.h"
 #include "invoices/invoice_numbers.h"
 #include "store/store_error.h"
@@ -59,8 +60,8 @@ TEST_F(InvoiceNumberingTest, TheCheckOfANewNumber)
     EXPECT_EQ(numbering.check({QString(), 2}), NumberCheck::Free);
     EXPECT_EQ(numbering.check({QStringLiteral("A"), 0}), NumberCheck::Invalid);
     EXPECT_EQ(numbering.check({QStringLiteral("A"), -5}), NumberCheck::Invalid);
-    EXPECT_EQ(InvoiceNumbering::messageOf(NumberCheck::Taken), NumberTakenMessage);
-    EXPECT_EQ(InvoiceNumbering::messageOf(NumberCheck::Invalid), QStringLiteral("Niedopuszczalny numer faktury !!!"));
+    EXPECT_EQ(InvoiceNumbering::messageOf(NumberCheck::Taken), NumberTakenText);
+    EXPECT_EQ(InvoiceNumbering::messageOf(NumberCheck::Invalid), InvalidNumberText);
 }
 
 TEST_F(InvoiceNumberingTest, TheHeaderKeyRefusesASecondInvoiceWithTheSameNumber)

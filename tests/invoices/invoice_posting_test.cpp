@@ -2,6 +2,7 @@
 // monthly sums, the event and product statistics moving with every save and delete, and a save
 // or delete that fails leaving every table as it was.
 
+#include "invoices/invoice_refusal_texts.h"
 #include "invoice_posting_fixture.h"
 #include "invoices/invoice_details.h"
 #include "invoices/invoice_numbers.h"
@@ -205,7 +206,7 @@ TEST_F(InvoicePostingTest, ADeleteReversesEverything)
         deleteInvoice(program, {QStringLiteral("A"), 1});
         FAIL() << "a deleted invoice was deleted again";
     } catch (const store::StoreError& e) {
-        EXPECT_EQ(e.message(), noInvoiceMessage({QStringLiteral("A"), 1}));
+        EXPECT_EQ(e.message(), QStringLiteral("Nie ma faktury o serii „A” i numerze 1."));
     }
 }
 
@@ -285,10 +286,10 @@ TEST_F(InvoicePostingTest, TheEditorsChecksAreMadeAgainOnWhatIsStored)
         QString message; // empty: refused by the store as gone
     };
     const Case cases[] = {
-        {"a number taken", newDraft(QStringLiteral("A"), 1, March10, "SPR", "7", threeItems()), NumberTakenMessage},
-        {"number 0", newDraft(QStringLiteral("A"), 0, March10, "SPR", "7", threeItems()), InvalidNumberMessage},
-        {"terms short of the gross", unequalTerms, PaymentsDifferMessage},
-        {"a stored invoice's issue date changed", changedDate, IdentityChangedMessage},
+        {"a number taken", newDraft(QStringLiteral("A"), 1, March10, "SPR", "7", threeItems()), NumberTakenText},
+        {"number 0", newDraft(QStringLiteral("A"), 0, March10, "SPR", "7", threeItems()), InvalidNumberText},
+        {"terms short of the gross", unequalTerms, PaymentsDifferText},
+        {"a stored invoice's issue date changed", changedDate, IdentityChangedText},
         {"a stored invoice that is not there", gone, QString()},
     };
     for (const Case& c : cases) {

@@ -127,9 +127,9 @@ TEST_F(InvoicePrintTest, EachCopyIsItsOwnRunOfPagesWithTheImprintOfItsMode)
         ImprintChoice imprint;
         QStringList imprints;
     } cases[] = {
-        {{ImprintBoth, 2, 1, 1}, {ImprintBothText, ImprintBothText}},
+        {{ImprintBoth, 2, 1, 1}, {QStringLiteral("Oryginał / Kopia"), QStringLiteral("Oryginał / Kopia")}},
         {{ImprintNone, 3, 1, 1}, {QString(), QString(), QString()}},
-        {{ImprintSeparate, 9, 1, 2}, {ImprintOriginalText, ImprintCopyText, ImprintCopyText}},
+        {{ImprintSeparate, 9, 1, 2}, {QStringLiteral("Oryginał"), QStringLiteral("Kopia"), QStringLiteral("Kopia")}},
     };
     const qsizetype pagesPerCopy = layoutInvoice(program, d.number(), printValues({ImprintNone, 1, 1, 1}), QString()).pageCount();
     ASSERT_GE(pagesPerCopy, 2);
@@ -144,7 +144,7 @@ TEST_F(InvoicePrintTest, EachCopyIsItsOwnRunOfPagesWithTheImprintOfItsMode)
                 EXPECT_TRUE(texts.contains(QStringLiteral("str. %1").arg(page + 1)));
                 EXPECT_EQ(texts.contains(QStringLiteral("Sprzedawca:")), page == 0) << "the seller opens every copy";
                 EXPECT_EQ(texts.contains(QStringLiteral("Koniec faktury")), page == pagesPerCopy - 1) << "every copy ends";
-                for (const QString& imprint : {ImprintBothText, ImprintOriginalText, ImprintCopyText})
+                for (const QString& imprint : {QStringLiteral("Oryginał / Kopia"), QStringLiteral("Oryginał"), QStringLiteral("Kopia")})
                     EXPECT_EQ(texts.contains(imprint), imprint == c.imprints[copy]) << imprint.toStdString();
             }
         }

@@ -12,9 +12,12 @@ using namespace invoices;
 
 namespace {
 
+const QString quantityTooSmallText =
+    QStringLiteral("Ilość musi być większa od 0,01 !!!");
+
 Quantity qty(const char* text)
 {
-    return Quantity::parse(QString::fromLatin1(text), QStringLiteral("BIL"), QuantityTooSmallMessage);
+    return Quantity::parse(QString::fromLatin1(text), QStringLiteral("BIL"), quantityTooSmallText);
 }
 
 struct ItemCase {
@@ -93,7 +96,7 @@ TEST(ItemArithmetic, QuantityFromOneHundredthUpward)
             qty(below);
             ADD_FAILURE() << below << " was taken";
         } catch (const shell::InputRefusal& refusal) {
-            EXPECT_EQ(refusal.message(), QuantityTooSmallMessage) << below;
+            EXPECT_EQ(refusal.message(), quantityTooSmallText) << below;
         }
     }
     for (const char* wrong : {"1.00001", "10000000", "abc", ""})

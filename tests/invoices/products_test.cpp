@@ -55,7 +55,7 @@ TEST_F(ProductsTest, ASymbolIsUniqueAndAChangeKeepsItAndTheStatistics)
         products.add(product("sruba", "B", "1.00", "0", "7"));
         ADD_FAILURE() << "a second SRUBA was added";
     } catch (const shell::CatalogueRefusal& refusal) {
-        EXPECT_EQ(refusal.message(), DuplicateProductMessage);
+        EXPECT_EQ(refusal.message(), QStringLiteral("W katalogu istnieje już towar/usługa o podanym symbolu. Musisz podać inny symbol"));
     }
     products.UpdateProductStatistics(QStringLiteral("SRUBA"), 3, true, zl("30"), Quantity::whole(3), true, true);
     const store::Record changed = products.modify(QStringLiteral("SRUBA"), product("INNY", "B", "11.00", "0", "7"));
@@ -74,7 +74,8 @@ TEST_F(ProductsTest, TheProductOfTheEmptySymbolCannotBeDeleted)
         products.remove(QString());
         ADD_FAILURE() << "the reserved product was deleted";
     } catch (const shell::CatalogueRefusal& refusal) {
-        EXPECT_EQ(refusal.message(), ReservedProductMessage);
+        EXPECT_EQ(refusal.message(), QStringLiteral("Ta pozycja zarezerwowana jest dla innych, nieopisanych w katalogu towarów/usług. "
+            "Kasowanie niemożliwe !!!"));
     }
     products.remove(QStringLiteral("A"));
     EXPECT_TRUE(products.find(QString()).has_value());

@@ -33,7 +33,7 @@ TEST_F(BusinessEventsTest, AddingStoresTheColumnInCapitalsAndRefusesATakenCode)
         events.add({QStringLiteral("ABC"), QStringLiteral("inny"), 7});
         FAIL() << "a taken code was accepted";
     } catch (const LedgerRefusal& refusal) {
-        EXPECT_EQ(refusal.message(), DuplicateEventMessage);
+        EXPECT_EQ(refusal.message(), QStringLiteral("W bazie istnieje już zdarzenie o podanym kodzie. Musisz podać inny"));
         EXPECT_EQ(refusal.caption(), QStringLiteral("Błąd"));
     }
     EXPECT_THROW(events.add({QStringLiteral("XYZ"), QString(), 9}), LedgerRefusal);
@@ -65,19 +65,22 @@ TEST_F(BusinessEventsTest, ChangingKeepsTheStatisticsAndRefusesAnotherEventsCode
 
 TEST_F(BusinessEventsTest, ChoosingRefusesWrongColumnsAndStockTakingForTheRegisters)
 {
+    const char* const sales = "Niewłaściwa kolumna księgi dla dokumentu z rejestru sprzedaży";
+    const char* const purchases = "Niewłaściwa kolumna księgi dla dokumentu z rejestru zakupów";
+    const char* const stock = "Remanent powinien być wprowadzony bezpośrednio do księgi";
     const struct {
         const char* code;
         int column;
         const char* context;
-        const QString* refusal; // nullptr: accepted
+        const char* refusal; // nullptr: accepted
     } cases[] = {
-        {"K14", 14, "RS", &WrongSalesColumnMessage}, {"K10", 10, "RS", &WrongSalesColumnMessage},
-        {"K16", 16, "RS", nullptr},                  {"K0", 0, "RS", nullptr},
-        {"K7", 7, "RZ", &WrongPurchaseColumnMessage}, {"K8", 8, "RZ", &WrongPurchaseColumnMessage},
-        {"K14", 14, "RZ", nullptr},                  {"K7", 7, "", nullptr},
-        {"REM-P", 10, "", nullptr},                  {"REM-P", 10, "RZ", &StockTakingInRegisterMessage},
-        {"REM-P", 10, "RS", &WrongSalesColumnMessage}, // the column is looked at first
-        {"REM-K", 0, "RS", &StockTakingInRegisterMessage},
+        {"K14", 14, "RS", sales},     {"K10", 10, "RS", sales},
+        {"K16", 16, "RS", nullptr},   {"K0", 0, "RS", nullptr},
+        {"K7", 7, "RZ", purchases},   {"K8", 8, "RZ", purchases},
+        {"K14", 14, "RZ", nullptr},   {"K7", 7, "", nullptr},
+        {"REM-P", 10, "", nullptr},   {"REM-P", 10, "RZ", stock},
+        {"REM-P", 10, "RS", sales}, // the column is looked at first
+        {"REM-K", 0, "RS", stock},
     };
     for (const auto& c : cases) {
         const QString code = QString::fromLatin1(c.code);
@@ -90,7 +93,7 @@ TEST_F(BusinessEventsTest, ChoosingRefusesWrongColumnsAndStockTakingForTheRegist
                 chooseEvent(e, context);
                 ADD_FAILURE() << c.code << " accepted for '" << c.context << "'";
             } catch (const LedgerRefusal& refusal) {
-                EXPECT_EQ(refusal.message(), *c.refusal) << c.code << " " << c.context;
+                EXPECT_EQ(refusal.message(), QString::fromUtf8(c.refusal)) << c.code << " " << c.context;
             }
         } else {
             const SelectedEvent chosen = chooseEvent(e, context);

@@ -48,7 +48,7 @@ TEST(LedgerEditorRules, ColumnTextsOtherThanTheListAreRefused)
             columnFromText(QString::fromLatin1(text));
             ADD_FAILURE() << text << " accepted";
         } catch (const LedgerRefusal& refusal) {
-            EXPECT_EQ(refusal.message(), InvalidColumnMessage) << text;
+            EXPECT_EQ(refusal.message(), QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej.")) << text;
             EXPECT_EQ(refusal.focusField(), QStringLiteral("DoKol"));
         }
     }

@@ -143,7 +143,7 @@ TEST_F(LedgerOperationsTest, TheEditorsChecksRefuseBeforeAnythingIsWritten)
         ledgerOps.insert(4, stock);
         FAIL() << "a stock-taking entry with column 12 was accepted";
     } catch (const LedgerRefusal& refusal) {
-        EXPECT_EQ(refusal.message(), StockTakingColumnsMessage);
+        EXPECT_EQ(refusal.message(), QStringLiteral("Przy wprowadzaniu remanentów można wpisać kwotę tylko do kolumny \n10"));
         EXPECT_EQ(refusal.focusField(), QStringLiteral("REKLAMA"));
     }
     for (int column : {9, 15, 17}) {
@@ -155,7 +155,7 @@ TEST_F(LedgerOperationsTest, TheEditorsChecksRefuseBeforeAnythingIsWritten)
         ledgerOps.insert(0, sale("1"));
         FAIL() << "insert without a month was accepted";
     } catch (const LedgerRefusal& refusal) {
-        EXPECT_EQ(refusal.message(), ChooseMonthMessage);
+        EXPECT_EQ(refusal.message(), QStringLiteral("Musisz wybrać miesiąc do którego chcesz dopisać dowód księgowy"));
         EXPECT_EQ(refusal.kind(), shell::CatalogueRefusal::Kind::Information);
     }
     EXPECT_THROW(ledgerOps.insert(2, sale("1", 29)), LedgerRefusal); // 2026 is no leap year

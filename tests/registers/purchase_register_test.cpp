@@ -11,6 +11,9 @@ namespace {
 
 using namespace registers;
 
+const QString invalidColumnText =
+    QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej.");
+
 class PurchaseRegisterTest : public RegisterTest {
 protected:
     PurchaseRegister purchases{program};
@@ -198,8 +201,8 @@ TEST_F(PurchaseRegisterTest, TheEditorsChecksRefuseBeforeAnythingIsWritten)
     } cases[] = {
         {"no month", 0, purchase("1"), QStringLiteral("Musisz wybrać miesiąc do którego chcesz dopisać dowód księgowy")},
         {"31 June", 6, purchase("1", 14, 31), QStringLiteral("Dzień księgowania musi leżeć między 1 a 30")},
-        {"column 7", 6, with([](PurchaseDocumentInput& in) { in.DoKol = 7; }), ledger::InvalidColumnMessage},
-        {"column 15", 6, with([](PurchaseDocumentInput& in) { in.DoKol = 15; }), ledger::InvalidColumnMessage},
+        {"column 7", 6, with([](PurchaseDocumentInput& in) { in.DoKol = 7; }), invalidColumnText},
+        {"column 15", 6, with([](PurchaseDocumentInput& in) { in.DoKol = 15; }), invalidColumnText},
         {"stock-taking", 6, with([](PurchaseDocumentInput& in) { in.KONTO = QStringLiteral("REM-K"); }),
          QStringLiteral("Remanent powinien być wprowadzony bezpośrednio do księgi")},
         {"a sales event", 6, with([](PurchaseDocumentInput& in) { in.KONTO = QStringLiteral("spr"); }),

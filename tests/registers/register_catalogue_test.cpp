@@ -19,7 +19,7 @@ protected:
             action();
             ADD_FAILURE() << "a symbol taken on the same side was accepted";
         } catch (const shell::CatalogueRefusal& refusal) {
-            EXPECT_EQ(refusal.message(), DuplicateRegisterMessage);
+            EXPECT_EQ(refusal.message(), QStringLiteral("W bazie istnieje już rejestr o podanym symbolu"));
             EXPECT_EQ(refusal.caption(), QStringLiteral("Błąd"));
         }
     }

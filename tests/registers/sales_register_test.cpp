@@ -11,6 +11,9 @@ namespace {
 
 using namespace registers;
 
+const QString invalidColumnText =
+    QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej.");
+
 class SalesRegisterTest : public RegisterTest {
 protected:
     SalesRegister sales{program};
@@ -175,8 +178,8 @@ TEST_F(SalesRegisterTest, TheEditorsChecksRefuseBeforeAnythingIsWritten)
     } cases[] = {
         {"no month", 0, sale("1"), QStringLiteral("Musisz wybrać miesiąc do którego chcesz dopisać dowód księgowy")},
         {"31 April", 4, sale("1", 7, 31), QStringLiteral("Dzień wystawienia musi leżeć między 1 a 30")},
-        {"column 9", 4, [] { auto in = sale("1"); in.DoKol = 9; return in; }(), ledger::InvalidColumnMessage},
-        {"column 10", 4, [] { auto in = sale("1"); in.DoKol = 10; return in; }(), ledger::InvalidColumnMessage},
+        {"column 9", 4, [] { auto in = sale("1"); in.DoKol = 9; return in; }(), invalidColumnText},
+        {"column 10", 4, [] { auto in = sale("1"); in.DoKol = 10; return in; }(), invalidColumnText},
         {"stock-taking", 4, [] { auto in = sale("1"); in.KONTO = QStringLiteral("rem-k"); return in; }(),
          QStringLiteral("Remanent powinien być wprowadzony bezpośrednio do księgi")},
         {"a cost event", 4, [] { auto in = sale("1"); in.KONTO = QStringLiteral("KOSZT"); return in; }(),

@@ -1,7 +1,7 @@
 #pragma once
-// Comparing a printout's text form with a file kept beside the test (golden/). With
-// KSIEGA_UPDATE_GOLDEN=1 the file is written anew instead; with KSIEGA_SCREENSHOTS naming a folder
-// the document is also written there as a PDF file to look at.
+// Comparing a text (a printout's text form, a command's output) with a file kept beside the test
+// (golden/). With KSIEGA_UPDATE_GOLDEN=1 the file is written anew instead; with KSIEGA_SCREENSHOTS
+// naming a folder a printout is also written there as a PDF file to look at.
 
 #include "report/page_model.h"
 #include "report/painting.h"
@@ -25,15 +25,10 @@ inline QString testSourcePath(const char* testFile)
     return QDir(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()).filePath(file);
 }
 
-// `testFile` is the test's __FILE__; the golden file lies in golden/ beside it.
-inline void expectGoldenText(const char* testFile, const QString& name, const report::Document& document)
+// `testFile` is the test's __FILE__; the golden file `name` lies in golden/ beside it. With
+// KSIEGA_UPDATE_GOLDEN=1 the file is written anew instead of compared.
+inline void expectGoldenFile(const char* testFile, const QString& name, const QString& text)
 {
-    const QString text = report::textForm(document);
-    const QString pictures = qEnvironmentVariable("KSIEGA_SCREENSHOTS");
-    if (!pictures.isEmpty()) {
-        ensureGuiApplication();
-        report::writePdf(document, QDir(pictures).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".pdf")));
-    }
     const QDir beside = QFileInfo(testSourcePath(testFile)).dir();
     QFile golden(beside.filePath(QStringLiteral("golden/") + name));
     if (qEnvironmentVariableIntValue("KSIEGA_UPDATE_GOLDEN") == 1) {
@@ -43,5 +38,16 @@ inline void expectGoldenText(const char* testFile, const QString& name, const re
         return;
     }
     ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << golden.fileName().toStdString();
-    EXPECT_EQ(text, QString::fromUtf8(golden.readAll()));
+    EXPECT_EQ(text.toStdString(), golden.readAll().toStdString());
+}
+
+// A laid-out report's text form compared with its golden file.
+inline void expectGoldenText(const char* testFile, const QString& name, const report::Document& document)
+{
+    const QString pictures = qEnvironmentVariable("KSIEGA_SCREENSHOTS");
+    if (!pictures.isEmpty()) {
+        ensureGuiApplication();
+        report::writePdf(document, QDir(pictures).filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".pdf")));
+    }
+    expectGoldenFile(testFile, name, report::textForm(document));
 }

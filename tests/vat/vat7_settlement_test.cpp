@@ -15,6 +15,13 @@ namespace {
 
 using namespace vat;
 
+const QString noSalesText =
+    QStringLiteral(" UWAGA !!! Brak sprzedaży. W następnym miesiącu wpisz zakupy do sekcji D.2 ");
+const QString noProportionText =
+    QStringLiteral(" UWAGA !!! Sprzedaż razem (poz.37) wynosi 0 zł, więc proporcji sprzedaży opodatkowanej "
+        "nie można wyliczyć. Podatek od zakupów mieszanych nie został odliczony; w następnym "
+        "miesiącu wpisz te zakupy do sekcji D.2 ");
+
 struct SettlementCase {
     const char* name;
     std::map<int, const char*> given; // boxes 19 … 56, 62, 65, 67 before the settlement
@@ -52,9 +59,9 @@ TEST(Vat7Settlement, BoxesFollowTheDeclarationsRules)
          period("1"), {{57, "64"}, {58, "128"}, {59, "255"}, {60, "0"}, {64, "35"}, {66, "35"}, {68, "35"}}, {}},
         {"exempt sales only: nothing of this month's purchases is deducted",
          {{19, "500"}, {39, "10"}, {40, "20"}, {42, "5"}, {44, "9"}, {50, "7"}, {54, "3"}}, period("1"),
-         {{37, "500"}, {57, "0"}, {58, "0"}, {59, "30"}, {64, "30"}}, NoSalesMessage},
+         {{37, "500"}, {57, "0"}, {58, "0"}, {59, "30"}, {64, "30"}}, noSalesText},
         {"no sales at all", {{36, "40"}, {40, "20"}}, period("1"), {{38, "40"}, {59, "20"}, {60, "20"}, {63, "20"}},
-         NoSalesMessage},
+         noSalesText},
         {"output equal to input: no liability, no excess, no cash deduction",
          {{32, "1000"}, {33, "220"}, {40, "220"}}, period("1", "0", "0", "50"),
          {{59, "220"}, {60, "0"}, {61, "0"}, {63, "0"}, {64, "0"}}, {}},
@@ -69,9 +76,9 @@ TEST(Vat7Settlement, BoxesFollowTheDeclarationsRules)
          {{64, "500"}, {66, "600"}, {68, "200"}}, {}},
         {"sales total zero with taxed sales: the share has no value",
          {{19, "-1000"}, {32, "1000"}, {44, "100"}, {48, "50"}}, period("1"),
-         {{37, "0"}, {57, "0"}, {58, "50"}, {59, "50"}}, NoProportionMessage},
+         {{37, "0"}, {57, "0"}, {58, "50"}, {59, "50"}}, noProportionText},
         {"sales total zero, taxed sales negative", {{19, "1000"}, {32, "-1000"}, {48, "50"}}, period("3"),
-         {{58, "0"}, {59, "0"}}, NoProportionMessage},
+         {{58, "0"}, {59, "0"}}, noProportionText},
     };
     for (const SettlementCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +151,7 @@ TEST_F(Vat7MonthTest, PurchasesGoToTheBoxesOfTheirRowsFlags)
     for (const auto& [box, amount] : expected)
         EXPECT_EQ(f.boxes[box], zl(amount)) << "box " << box;
     // No sales: this month's purchases are not deducted, and the message says so.
-    EXPECT_EQ(f.message, NoSalesMessage);
+    EXPECT_EQ(f.message, noSalesText);
     EXPECT_EQ(f.boxes[59], zl("0"));
     EXPECT_EQ(ComputeVat7(program, 4).boxes[53], zl("10"));
 }

@@ -14,6 +14,11 @@ namespace {
 
 using namespace vehicles;
 
+const QString duplicateRateText =
+    QStringLiteral("W bazie istnieje już stawka z podanego dnia");
+const QString duplicateVehicleText =
+    QStringLiteral("W bazie istnieje już pojazd o podanym numerze rejestracyjnym");
+
 store::Record vehicle(const QString& plate, const QString& make, int capacity, const QString& owner = {})
 {
     store::Record r(store::findTable(VehicleTable));
@@ -83,8 +88,8 @@ TEST_F(VehicleCataloguesTest, ARateDateIsTakenOnceAndRatesKeepFourDecimals)
     MileageRates rates(program);
     rates.add(rate(QDate(2002, 1, 1), 0.4, 0.7));
     rates.add(rate(QDate(2002, 7, 1), 0.5, 0.8));
-    EXPECT_EQ(refusalOf([&] { rates.add(rate(QDate(2002, 1, 1), 1, 1)); }), DuplicateRateMessage);
-    EXPECT_EQ(refusalOf([&] { rates.modify({QDate(2002, 7, 1)}, rate(QDate(2002, 1, 1), 1, 1)); }), DuplicateRateMessage);
+    EXPECT_EQ(refusalOf([&] { rates.add(rate(QDate(2002, 1, 1), 1, 1)); }), duplicateRateText);
+    EXPECT_EQ(refusalOf([&] { rates.modify({QDate(2002, 7, 1)}, rate(QDate(2002, 1, 1), 1, 1)); }), duplicateRateText);
     // Its own date is no duplicate; the date may move to a free day.
     rates.modify({QDate(2002, 7, 1)}, rate(QDate(2002, 7, 1), 0.55, 0.85));
     rates.modify({QDate(2002, 7, 1)}, rate(QDate(2002, 8, 1), 0.55, 0.85));
@@ -106,7 +111,7 @@ TEST_F(VehicleCataloguesTest, AVehicleKeepsItsOwnNumberButCannotTakeAnothers)
               QStringLiteral("WA 1234"));
     catalogue.add(vehicle(QStringLiteral("KR 55"), QStringLiteral("Opel"), 1200));
     EXPECT_EQ(refusalOf([&] { catalogue.add(vehicle(QStringLiteral("kr 55"), QStringLiteral("x"), 1)); }),
-              DuplicateVehicleMessage);
+              duplicateVehicleText);
 
     const store::Record kept = catalogue.modify({QStringLiteral("WA 1234")},
                                                 vehicle(QStringLiteral("WA 1234"), QStringLiteral("Fiat 126p el"), 652));
@@ -114,7 +119,7 @@ TEST_F(VehicleCataloguesTest, AVehicleKeepsItsOwnNumberButCannotTakeAnothers)
     EXPECT_EQ(refusalOf([&] {
                   catalogue.modify({QStringLiteral("WA 1234")}, vehicle(QStringLiteral("KR 55"), QStringLiteral("x"), 1));
               }),
-              DuplicateVehicleMessage);
+              duplicateVehicleText);
     EXPECT_EQ(catalogue.find({QStringLiteral("WA 1234")})->text(QStringLiteral("MARKA")), QStringLiteral("Fiat 126p el"));
 
     catalogue.modify({QStringLiteral("WA 1234")}, vehicle(QStringLiteral("WE 9"), QStringLiteral("Fiat"), 652));

@@ -102,7 +102,7 @@ TEST_F(CatalogueWindows, AddingAnOfficeRefusesATakenCodeUntilItIsChanged)
         editor.ButOK->click();
         EXPECT_TRUE(editor.isVisible());
         ASSERT_FALSE(recorder.shown.empty());
-        EXPECT_EQ(recorder.shown.back().text, catalogues::DuplicatePostalCodeMessage);
+        EXPECT_EQ(recorder.shown.back().text, QStringLiteral("W bazie istnieje już Urząd o podanym kodzie pocztowym. Kod musi być unikalny"));
         EXPECT_EQ(recorder.shown.back().caption, QStringLiteral("Błąd"));
         EXPECT_EQ(recorder.shown.back().icon, MessageIcon::Critical);
         EXPECT_EQ(editor.focusWidget(), editor.MaskEdit3);
@@ -142,7 +142,7 @@ TEST_F(CatalogueWindows, RegistrationBodyListRefusesADuplicatePairAndHandsBackTh
         editor.ButOK->click();
         EXPECT_TRUE(editor.isVisible());
         ASSERT_FALSE(recorder.shown.empty());
-        EXPECT_EQ(recorder.shown.back().text, catalogues::DuplicateBodyMessage);
+        EXPECT_EQ(recorder.shown.back().text, QStringLiteral("W bazie istnieje już Organ o podanych parametrach"));
         EXPECT_EQ(editor.focusWidget(), editor.Edit1);
         retype(editor.Edit2, QStringLiteral("rejestr zastawów"));
         editor.ButOK->click();

@@ -157,7 +157,8 @@ TEST_F(IncomeTaxWindows, PrzelewPreparesTheOwnersPaymentToHisTaxOffice)
     EXPECT_TRUE(form->OwnerCash->isEnabled());
     EXPECT_EQ(records.CurrentTransfer, &records.CompanyTransfer);
     EXPECT_EQ(records.OwnerTransfer.Title,
-              QStringLiteral("Podatek z PIT-5 za m-c 12.2026-zaliczka wpłacona z Listopadem; NIP podatnika: 111-222-33-44"));
+              QStringLiteral("Podatek z PIT-5 za m-c 12.2026-zaliczka wpłacona z Listopadem; NIP podatnika: "
+                  "111-222-33-44"));
     EXPECT_EQ(records.CompanyTransfer.Title, records.OwnerTransfer.Title);
     EXPECT_EQ(records.OwnerTransfer.AmountText, QStringLiteral("609,90 zł"));
     EXPECT_EQ(records.OwnerTransfer.PayerAccount, QStringLiteral("-"));
@@ -253,7 +254,7 @@ TEST_F(IncomeTaxWindows, TaxTableDialogs)
     bracket.show();
     bracket.ButZapisz->click();
     ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].text, DuplicateBracketMessage);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("W bazie istnieje już próg podatkowy o podanej wartości"));
     EXPECT_TRUE(bracket.isVisible()) << "the dialog stays open";
     bracket.setUp(0, 0, 21);
     bracket.ButZapisz->click();

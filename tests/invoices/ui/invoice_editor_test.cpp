@@ -2,6 +2,7 @@
 // gross price), a payment term, OK; the number rules of a new invoice; the identity of a stored
 // invoice that cannot change; and the item dialog's quantity check.
 
+#include "invoices/invoice_refusal_texts.h"
 #include "catalogues/contractors.h"
 #include "invoices/invoice_numbers.h"
 #include "invoices/phrases.h"
@@ -116,7 +117,7 @@ TEST_F(InvoiceEditorTest, AnInvoiceWithTwoItemsAndAPaymentTermIsTypedAndAccepted
     // Without payment terms the gross total is not covered: OK is refused.
     editor.ButOK->click();
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(messages().last(), PaymentsDifferMessage);
+    EXPECT_EQ(messages().last(), PaymentsDifferText);
 
     driveModal<TFoFaktPlaEdit>([&] { editor.ButPlaDopisz->click(); }, [&](TFoFaktPlaEdit& term) {
         checkOpeningSize(&term, QStringLiteral("invoice_payment_term"));
@@ -157,17 +158,17 @@ TEST_F(InvoiceEditorTest, ATakenNumberIsRefusedWhenLeftAndTheNextOneProposed)
     EXPECT_EQ(editor.NrFa->text(), QStringLiteral("3"));
     retype(editor.NrFa, QStringLiteral("2"));
     EXPECT_FALSE(editor.NrFaExit());
-    EXPECT_EQ(messages().last(), NumberTakenMessage);
+    EXPECT_EQ(messages().last(), NumberTakenText);
     EXPECT_EQ(editor.NrFa->text(), QStringLiteral("3"));
     retype(editor.NrFa, QStringLiteral("0"));
     EXPECT_FALSE(editor.NrFaExit());
-    EXPECT_EQ(messages().last(), InvalidNumberMessage);
+    EXPECT_EQ(messages().last(), InvalidNumberText);
 
     // OK shows a taken number and stays on it.
     retype(editor.NrFa, QStringLiteral("1"));
     editor.ButOKClick();
     EXPECT_TRUE(editor.isVisible());
-    EXPECT_EQ(messages().last(), NumberTakenMessage);
+    EXPECT_EQ(messages().last(), NumberTakenText);
 }
 
 TEST_F(InvoiceEditorTest, AStoredInvoiceKeepsItsSeriesNumberAndIssueDate)
@@ -193,7 +194,7 @@ TEST_F(InvoiceEditorTest, TheColumnAndTheStockTakingEventAreRefusedWhenLeft)
     editor.show();
     editor.ComboBox2->setCurrentText(QStringLiteral("9"));
     EXPECT_FALSE(editor.ComboBox2Exit());
-    EXPECT_EQ(messages().last(), WrongColumnMessage);
+    EXPECT_EQ(messages().last(), QStringLiteral("Podałeś nieistniejący numer kolumny. Dopuszczalne numery są na liście rozwijalnej."));
     retype(editor.ZdarzKod, QStringLiteral("rem-k"));
     EXPECT_FALSE(editor.ZdarzKodExit());
     EXPECT_EQ(messages().last(), QStringLiteral("Remanent powinien być wprowadzony bezpośrednio do księgi"));

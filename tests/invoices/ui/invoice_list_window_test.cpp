@@ -511,7 +511,7 @@ TEST_F(InvoiceListWindow, ARefusedSaveIsShownAndTheGridStays)
         editor.ButOK->click();
     });
     ASSERT_FALSE(recorder.shown.empty());
-    EXPECT_EQ(recorder.shown.back().text, noInvoiceMessage({QStringLiteral("A"), 1}));
+    EXPECT_EQ(recorder.shown.back().text, QStringLiteral("Nie ma faktury o serii „A” i numerze 1."));
     EXPECT_EQ(count(InvoiceTable), 1);
     EXPECT_EQ(numberOf(*list), QStringLiteral("A/2"));
     list->close();

@@ -201,7 +201,7 @@ TEST_F(InvoicePrintDialog, FindingAMissingNumberMovesToTheNearestInvoice)
     retype(dialog->NrFa, QStringLiteral("1"));
     dialog->BitBtn1Click();
     ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown.back().text, InvoiceNotFoundMessage);
+    EXPECT_EQ(recorder.shown.back().text, QStringLiteral("Nie znaleziono faktury o podanym numerze !!! Ustawiam się na następnej najbliższej"));
     EXPECT_EQ(dialog->ID->text(), QStringLiteral("B"));
     EXPECT_EQ(dialog->NrFa->text(), QStringLiteral("3"));
     EXPECT_EQ(dialog->ParamNaz->text(), QStringLiteral("Marek Wiśniewski")) << "the sources follow the chosen invoice";

@@ -129,7 +129,7 @@ TEST_F(InvoicingWindows, AProductIsAddedInTheDialogWithItsGrossPriceComputed)
         EXPECT_EQ(edit.Wyr->text(), QStringLiteral("SRUBA"));
         edit.ButOK->click();
         EXPECT_TRUE(edit.isVisible());
-        EXPECT_EQ(lastMessage(), DuplicateProductMessage);
+        EXPECT_EQ(lastMessage(), QStringLiteral("W katalogu istnieje już towar/usługa o podanym symbolu. Musisz podać inny symbol"));
         edit.ButAN->click();
     });
     // A change cannot touch the symbol.
@@ -175,7 +175,8 @@ TEST_F(InvoicingWindows, TheReservedProductCannotBeDeleted)
     list.show();
     recorder.answers.push_back(QMessageBox::Yes);
     list.ButUsun->click();
-    EXPECT_EQ(lastMessage(), ReservedProductMessage);
+    EXPECT_EQ(lastMessage(), QStringLiteral("Ta pozycja zarezerwowana jest dla innych, nieopisanych w katalogu towarów/usług. "
+        "Kasowanie niemożliwe !!!"));
     EXPECT_EQ(list.DBGrid1->rowCount(), 1);
 }
 
@@ -191,7 +192,7 @@ TEST_F(InvoicingWindows, PhrasesAreAddedAndAnotherPhrasesSymbolIsRefused)
         typeText(edit.Edit1, QStringLiteral("got"));
         edit.Edit2->setPlainText(QStringLiteral("Druga"));
         edit.ButOK->click();
-        EXPECT_EQ(lastMessage(), DuplicatePhraseMessage);
+        EXPECT_EQ(lastMessage(), QStringLiteral("W bazie istnieje już formułka o podanym symbolu"));
         EXPECT_TRUE(edit.isVisible());
         retype(edit.Edit1, QStringLiteral("P14"));
         edit.Edit2->setPlainText(QStringLiteral("Przelew\n14 dni"));

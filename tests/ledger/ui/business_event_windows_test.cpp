@@ -109,7 +109,7 @@ TEST_F(EventWindows, AddingAndChangingRefuseATakenCodeAndKeepTheColumn)
         retype(editor.Edit1, QStringLiteral("zak"));
         editor.ButOK->click();
         EXPECT_TRUE(editor.isVisible());
-        EXPECT_EQ(recorder.shown.back().text, ledger::DuplicateEventMessage);
+        EXPECT_EQ(recorder.shown.back().text, QStringLiteral("W bazie istnieje już zdarzenie o podanym kodzie. Musisz podać inny"));
         retype(editor.Edit1, QStringLiteral("abc"));
         option(editor, 16)->click();
         editor.ButOK->click();
@@ -139,9 +139,9 @@ TEST_F(EventWindows, ChoosingRefusesWhatTheRegistersMayNotBook)
         const char* code;
         QString refusal; // empty: the event is taken
     };
-    const QString sales = ledger::WrongSalesColumnMessage;
-    const QString purchases = ledger::WrongPurchaseColumnMessage;
-    const QString stock = ledger::StockTakingInRegisterMessage;
+    const QString sales = QStringLiteral("Niewłaściwa kolumna księgi dla dokumentu z rejestru sprzedaży");
+    const QString purchases = QStringLiteral("Niewłaściwa kolumna księgi dla dokumentu z rejestru zakupów");
+    const QString stock = QStringLiteral("Remanent powinien być wprowadzony bezpośrednio do księgi");
     const Case cases[] = {
         {ledger::SalesRegisterContext, "KOSZT", sales},     {ledger::SalesRegisterContext, "ZAK", sales},
         {ledger::SalesRegisterContext, "PUSTA", {}},        {ledger::SalesRegisterContext, "BRAK", {}},

@@ -215,7 +215,8 @@ TEST_F(TransferWindowsTest, ProgramUserDataAreAskedForOnceWhenMissing)
         edit.ButAnuluj->click();
     });
     ASSERT_EQ(recorder.shown.size(), 2u);
-    EXPECT_EQ(recorder.shown.front().text, NoProgramUserMessage + QStringLiteral(" Wpisać je teraz?"));
+    EXPECT_EQ(recorder.shown.front().text, QStringLiteral("Nie wpisano danych użytkownika programu (nazwa, ulica, numer domu, kod i miejscowość). "
+        "Wpisać je teraz?"));
     EXPECT_EQ(readProgramUser(program).text(QStringLiteral("UM")), QStringLiteral("Kraków")) << "kept for later";
     EXPECT_EQ(list->DBGrid1->model()->rowCount(), 0) << "no transfer stored without OK";
 }

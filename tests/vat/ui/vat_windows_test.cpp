@@ -114,7 +114,8 @@ TEST_F(VatWindows, MonthlyDataAsksBeforeLeavingAChangedMonth)
     recorder.answers.push_back(QMessageBox::No);
     dialog.MonthTabs->setCurrentIndex(2);
     ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].text, vat::ui::SaveOnMonthChangeQuestion);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Zmiana miesiąca spowoduje zapis danych z dotychczasowego miesiąca.\r\nJesteś pewny że "
+        "chcesz je zapisać ?"));
     EXPECT_EQ(dialog.month(), 3);
     EXPECT_EQ(stored(1, "Reman"), zl("0"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Dane miesięczne VAT - aktualizacja miesiąca: Marzec"));
@@ -201,7 +202,7 @@ TEST_F(VatWindows, InformationScreenSettlesTheChosenMonth)
     // Another month: no sales, and the screen says what to do.
     screen.ComboBox1->setCurrentIndex(3);
     EXPECT_EQ(screen.Boxes.at(32)->text(), QStringLiteral("0 zł"));
-    EXPECT_EQ(screen.MessageLabel->text(), vat::NoSalesMessage.trimmed());
+    EXPECT_EQ(screen.MessageLabel->text(), QStringLiteral("UWAGA !!! Brak sprzedaży. W następnym miesiącu wpisz zakupy do sekcji D.2"));
 
     // "Dane MC" opens the monthly data of the month chosen and settles again afterwards.
     int shownMonth = -1;
@@ -279,7 +280,7 @@ TEST_F(VatWindows, TheDeclarationPrintsThePageChosenFromTheLastSettlement)
     screen.ButOdswiez->click();
     screen.ButPrzelew->click();
     ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].text, vat::NothingToPayMessage);
+    EXPECT_EQ(recorder.shown[0].text, QStringLiteral("Za ten miesiąc nie ma podatku VAT do wpłaty (poz.63 jest mniejsza od zera)."));
     EXPECT_EQ(TFoPokaz::current(), nullptr);
 }
 

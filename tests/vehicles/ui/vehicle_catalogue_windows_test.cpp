@@ -42,7 +42,7 @@ TEST_F(VehicleWindowsTest, TheVehicleDialogRefusesATakenNumberAndStaysOpen)
         edit.ButOK->click();
     });
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(messagesShown(), QStringList{DuplicateVehicleMessage});
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("W bazie istnieje już pojazd o podanym numerze rejestracyjnym")});
     EXPECT_EQ(recorder.shown.front().caption, QStringLiteral("Błąd"));
     ASSERT_EQ(list.DBGrid1->rowCount(), 2);
     EXPECT_EQ(list.currentPlate(), QStringLiteral("WA 100")) << "the list stands on the vehicle added";
@@ -110,7 +110,7 @@ TEST_F(VehicleWindowsTest, TheRouteSearchGoesForwardAndSaysWhenNothingIsFound)
     EXPECT_EQ(list.DBGrid1->currentRow(), 2);
     list.ButSzukajClick();
     EXPECT_EQ(list.DBGrid1->currentRow(), 2) << "the route stays current";
-    EXPECT_EQ(messagesShown(), QStringList{NotFoundMessage});
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("Nie znaleziono")});
 
     driveModal<TFoTrasyEdit>([&] { list.ButDopiszClick(); }, [&](TFoTrasyEdit& edit) {
         EXPECT_EQ(edit.windowTitle(), QStringLiteral("Słownik tras przejazdów - wprowadzanie"));
@@ -142,7 +142,7 @@ TEST_F(VehicleWindowsTest, TheRateDialogRefusesADateTakenAndTheTableShowsFourDec
             edit.Poj_901->setValue(0.8358);
             edit.ButOK->click();
         });
-    EXPECT_EQ(messagesShown(), QStringList{DuplicateRateMessage});
+    EXPECT_EQ(messagesShown(), QStringList{QStringLiteral("W bazie istnieje już stawka z podanego dnia")});
     ASSERT_EQ(table.DBGrid1->rowCount(), 1);
     EXPECT_EQ(table.DBGrid1->item(0, 0)->text(), QStringLiteral("01.01.2026"));
     EXPECT_EQ(table.DBGrid1->item(0, 2)->text(), QStringLiteral("0,8358"));
