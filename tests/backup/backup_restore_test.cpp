@@ -155,8 +155,13 @@ TEST(BackupContents, ProgramDataWithoutAnyCompanyHoldsTheParameterFilesTheCatalo
     QStringList names = zipNames(file);
     names.sort();
     EXPECT_EQ(names, (QStringList{s("Param.par"), s("ogolne.db"), s("rob.tmp")}));
-    // the copy of the user table is a database of its own, beside the live one
-    EXPECT_TRUE(store::databaseFileProblem(QDir(program).filePath(s("rob.tmp"))).isEmpty());
+    // the copy of the user table is a database of its own, made in the backup's own working
+    // folder (which is gone), not beside the live one
+    EXPECT_FALSE(QFileInfo::exists(QDir(program).filePath(s("rob.tmp"))));
+    const QString other = tmp.file(s("other"));
+    ok(other, {s("init")});
+    ok(other, {s("backup"), s("restore"), s("--file"), file});
+    EXPECT_TRUE(store::databaseFileProblem(QDir(other).filePath(s("rob.tmp"))).isEmpty());
 }
 
 TEST_F(BackupFolder, CompaniesAndProgramDataRestoredIntoAnEmptyFolderGiveTheSameData)
