@@ -1,6 +1,7 @@
 // The desktop program. It works on the current directory as its program folder and takes no
 // command-line options.
 
+#include "backup/restore_journal.h"
 #include "mainwindow/main_form.h"
 #include "shell/program.h"
 #include "shell/program_state.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
 
     std::unique_ptr<shell::Program> program;
     try {
+        // A restore stopped by force is finished or undone, and working files of programs that
+        // no longer run are removed, before anything may open (or make) a database of the folder.
+        backup::settleProgramFolder(QDir::currentPath());
         program = std::make_unique<shell::Program>(QDir::currentPath());
         program->prepareProgramFolder();
     } catch (const store::StoreError& error) {

@@ -5,6 +5,7 @@
 #include "backup/backup_refusal.h"
 #include "backup/diskette_parts.h"
 #include "backup/restore.h"
+#include "backup/restore_journal.h"
 #include "commands.h"
 #include "errors.h"
 #include "json_io.h"
@@ -147,7 +148,7 @@ int restore(CommandContext& context)
     if (int(fromArchive.has_value()) + int(fromFile.has_value()) + int(fromParts.has_value()) != 1)
         throw UsageError(QStringLiteral("Podaj jedno z: --archive CZAS, --file PLIK, --parts FOLDER."));
     shell::Program& program = context.program;
-    if (!QFileInfo::exists(QDir(program.ProgramFolder()).filePath(store::databaseFileName(store::Alias::RORODIRO))))
+    if (!program.isProgramFolder())
         throw Refusal(QStringLiteral("Folder %1 nie jest folderem programu; przygotuj go najpierw poleceniem init.")
                           .arg(program.ProgramFolder()));
     const backup::StatusReport status = progressOn(context);
@@ -157,7 +158,7 @@ int restore(CommandContext& context)
         if (!time)
             throw UsageError(QStringLiteral("Niepoprawny czas kopii \"%1\"; podaj Czas tak, jak wypisuje go backup list.")
                                  .arg(*fromArchive));
-        const QString path = QDir(program.ArchiveFolder()).filePath(QStringLiteral("odtw.aks"));
+        const QString path = backup::ownRestoreArchive(program.ArchiveFolder());
         {
             backup::BackupArchive archive(program);
             archive.writeArchive(*time, path);
@@ -176,7 +177,7 @@ int restore(CommandContext& context)
         restored = backup::restoreArchive(program, path, status);
     } else {
         const QString folder = callerPath(context, *fromParts);
-        const QString joined = backup::joinPartSet(folder);
+        const QString joined = backup::joinPartSet(folder, backup::ownRestoreArchive(program.ArchiveFolder()));
         try {
             restored = backup::restoreArchive(program, joined, status);
         } catch (...) {

@@ -9,11 +9,12 @@ namespace cli {
 namespace {
 
 // "init": creates or completes the program folder's databases and the template ("Param.par" is
-// made when the program starts on the folder).
+// made when the program starts on the folder); the one command that makes anew a database the
+// folder has lost.
 int init(CommandContext& context)
 {
     context.args.expectEnd();
-    context.program.prepareProgramFolder();
+    context.program.prepareProgramFolder(true);
     return ExitSuccess;
 }
 

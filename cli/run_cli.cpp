@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "backup/restore_journal.h"
 #include "company_lookup.h"
 #include "errors.h"
 #include "shell/company_catalogue.h"
@@ -61,6 +62,9 @@ std::unique_ptr<shell::Program> startProgram(const GlobalOptions& options, const
     }
     if (!QDir::setCurrent(folder))
         throw Refusal(QStringLiteral("Nieudana próba zmiany bieżącego folderu"));
+    // A restore stopped by force is finished or undone, and working files of programs that no
+    // longer run are removed, before anything may open (or make) a database of the folder.
+    backup::settleProgramFolder(folder);
 
     auto program = std::make_unique<shell::Program>(folder);
     if (options.company) {

@@ -1,6 +1,7 @@
 #include "backup/backup_archive.h"
 
 #include "backup/backup_refusal.h"
+#include "backup/restore_journal.h"
 #include "shell/program.h"
 #include "store/blob_io.h"
 #include "store/cursor.h"
@@ -91,14 +92,9 @@ BackupRecord BackupArchive::create(BackupType type, const QString& comment, cons
 {
     if (status)
         status(QStringLiteral("Tworzenie kopii"));
-    QDateTime when = now;
-    when.setTime(QTime::fromMSecsSinceStartOfDay(now.time().msecsSinceStartOfDay()));
-    const std::vector<BackupRecord> existing = list();
-    if (!existing.empty() && existing.back().Czas >= when)
-        when = existing.back().Czas.addMSecs(1);
-
-    const QString zipPath = QDir(program_.ArchiveFolder()).filePath(QStringLiteral("kopia.aks"));
-    QFile::remove(zipPath);
+    // The archive and the database copies are files of this process's own, so that backups made
+    // by several programs at once do not meet.
+    const QString zipPath = ownArchiveFile(program_.ArchiveFolder());
     struct Cleanup {
         QString snapshots, zip;
         ~Cleanup()
@@ -106,16 +102,24 @@ BackupRecord BackupArchive::create(BackupType type, const QString& comment, cons
             QDir(snapshots).removeRecursively();
             QFile::remove(zip);
         }
-    } cleanup{snapshotFolder(program_), zipPath};
+    } cleanup{ownSnapshotFolder(program_.ArchiveFolder()), zipPath};
+    QFile::remove(zipPath);
 
-    const std::vector<ZipItem> items = gatherBackupFiles(program_, type);
+    const std::vector<ZipItem> items = gatherBackupFiles(program_, type, cleanup.snapshots);
     writeZip(zipPath, items, [&status](double done) {
         if (status)
             status(QStringLiteral("Tworzenie kopii: %1%").arg(qRound(done * 100)));
     });
 
+    // The time is chosen inside the write unit: a backup another program appended meanwhile is
+    // seen, and the new one comes after it.
     store::Database& db = table_->database();
     store::UnitOfWork unit(db);
+    QDateTime when = now;
+    when.setTime(QTime::fromMSecsSinceStartOfDay(now.time().msecsSinceStartOfDay()));
+    const std::vector<BackupRecord> existing = list();
+    if (!existing.empty() && existing.back().Czas >= when)
+        when = existing.back().Czas.addMSecs(1);
     table_->append();
     store::Record& record = table_->buffer();
     record.setValue(QStringLiteral("Czas"), when);

@@ -50,9 +50,9 @@ public:
     // The backup made at that time; BackupRefusal when there is none.
     BackupRecord find(const QDateTime& time) const;
 
-    // "Kopiuj": builds ArchiveFolder/kopia.aks from the chosen data and appends it as a new record
-    // made at `now` (a moment later than the newest backup when the clock says otherwise). Returns
-    // the new record.
+    // "Kopiuj": builds the archive from the chosen data in a file of this process's own in
+    // ArchiveFolder and appends it as a new record made at `now` (a moment later than the newest
+    // backup when the clock says otherwise), in one write unit. Returns the new record.
     BackupRecord create(BackupType type, const QString& comment, const QDateTime& now,
                         const StatusReport& status = {});
     // "Usuń kopię".

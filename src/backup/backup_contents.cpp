@@ -52,7 +52,7 @@ void addCompanies(shell::Program& program, const QString& snapshots, std::vector
             continue;
         taken.insert(folderName);
         for (const QFileInfo& file : plainFiles(folder)) {
-            if (isStoreWorkingFile(file.fileName()))
+            if (isWorkingFile(file.fileName()))
                 continue;
             const QString entryName = folderName + QLatin1Char('/') + file.fileName();
             if (isDatabaseFile(file.fileName()))
@@ -78,7 +78,7 @@ void addProgramData(shell::Program& program, const QString& snapshots, std::vect
         items.push_back(snapshotItem(snapshots, programDatabase, catalogues));
     // "rob.tmp": the program user's table as it stands now; left out when it cannot be copied.
     const QString tab = QDir(program.ProgramFolder()).filePath(store::databaseFileName(store::Alias::BAZYTAB));
-    const QString rob = QDir(program.ProgramFolder()).filePath(RobTmp);
+    const QString rob = QDir(snapshots).filePath(RobTmp);
     try {
         store::snapshotDatabase(tab, rob);
         items.push_back(ZipItem{RobTmp, rob});
@@ -106,22 +106,16 @@ std::optional<BackupType> typeFromCode(const QString& code)
     return std::nullopt;
 }
 
-QString snapshotFolder(const shell::Program& program)
+bool isWorkingFile(const QString& fileName)
 {
-    return QDir(program.ArchiveFolder()).filePath(QStringLiteral("kopia.tmp"));
-}
-
-bool isStoreWorkingFile(const QString& fileName)
-{
-    for (const char* suffix : {".lck", "-journal", "-wal", "-shm"})
+    for (const char* suffix : {".lck", "-journal", "-wal", "-shm", ".new", ".kopiowanie"})
         if (fileName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
             return true;
-    return false;
+    return fileName.startsWith(QLatin1String(".odtwarzanie"));
 }
 
-std::vector<ZipItem> gatherBackupFiles(shell::Program& program, BackupType type)
+std::vector<ZipItem> gatherBackupFiles(shell::Program& program, BackupType type, const QString& snapshots)
 {
-    const QString snapshots = snapshotFolder(program);
     QDir(snapshots).removeRecursively();
     if (!QDir().mkpath(snapshots))
         throw BackupRefusal(QStringLiteral("Nie można utworzyć folderu %1.").arg(snapshots));

@@ -26,17 +26,16 @@ enum class BackupType {
 QString typeCode(BackupType type);
 std::optional<BackupType> typeFromCode(const QString& code);
 
-// The working folder of the archive being built: ArchiveFolder + "/kopia.tmp".
-QString snapshotFolder(const shell::Program& program);
+// Lists the archive's entries and makes the copies of the databases they need, "rob.tmp" (the
+// copy of "tab.db") among them, in `snapshots`, a folder of this process's own. Throws
+// BackupRefusal (or store::StoreError) when a database cannot be copied or a company's folder in
+// the catalogue leads out of the program folder. A company folder missing on disk contributes
+// nothing.
+std::vector<ZipItem> gatherBackupFiles(shell::Program& program, BackupType type, const QString& snapshots);
 
-// Lists the archive's entries and makes the copies of the databases they need (in the snapshot
-// folder, and "rob.tmp" in the program folder). Throws BackupRefusal (or store::StoreError) when a
-// database cannot be copied or a company's folder in the catalogue leads out of the program
-// folder. A company folder missing on disk contributes nothing.
-std::vector<ZipItem> gatherBackupFiles(shell::Program& program, BackupType type);
-
-// Whether a file of a folder is the store's own working file (a lock or a journal), which a
-// backup leaves out.
-bool isStoreWorkingFile(const QString& fileName);
+// Whether a file is a working file of the store or of the program (a lock, a database's journal,
+// a file being written under a passing name, a restore's work folder or journal), which a backup
+// leaves out and a restore never writes.
+bool isWorkingFile(const QString& fileName);
 
 } // namespace backup

@@ -61,7 +61,7 @@ QStringList partFiles(const QString& folder)
     static const QRegularExpression pattern(QStringLiteral("^kopiaaks\\..0.$"),
                                             QRegularExpression::CaseInsensitiveOption);
     QStringList names;
-    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name))
         if (pattern.match(name).hasMatch())
             names << name;
     return names;
@@ -77,17 +77,21 @@ bool partSetComplete(const QString& folder)
     return !names.isEmpty() && last == names.size();
 }
 
-QString joinPartSet(const QString& folder)
+QString joinPartSet(const QString& folder, const QString& target)
 {
     if (!partSetComplete(folder))
         throw BackupRefusal(QStringLiteral("Kopia niekompletna"));
-    QFile::remove(QDir(folder).filePath(JoinedFileName));
-    const QString problem = shell::JoinFiles(partFiles(folder), folder, JoinedFileName);
+    const QString joined = target.isEmpty() ? QDir(folder).filePath(JoinedFileName) : target;
+    QFile::remove(joined);
+    QStringList parts;
+    for (const QString& name : partFiles(folder))
+        parts << QDir(folder).filePath(name);
+    const QString problem = shell::JoinFiles(parts, QFileInfo(joined).absolutePath(), QFileInfo(joined).fileName());
     if (!problem.isEmpty()) {
-        QFile::remove(QDir(folder).filePath(JoinedFileName));
+        QFile::remove(joined);
         throw BackupRefusal(problem);
     }
-    return QDir(folder).filePath(JoinedFileName);
+    return joined;
 }
 
 QString backupFileName(const QDate& day)

@@ -39,9 +39,11 @@ QStringList partFiles(const QString& folder);
 // of the last part ("kopiaaks.z0N").
 bool partSetComplete(const QString& folder);
 
-// Joins the parts of the folder, in name order, into the folder's "odtwaks.tmp" and returns its
-// path. Refuses an incomplete set ("Kopia niekompletna") and a part that cannot be read.
-QString joinPartSet(const QString& folder);
+// Joins the parts of the folder, in name order, into `target` (by default the folder's
+// "odtwaks.tmp") and returns its path. Refuses an incomplete set ("Kopia niekompletna"), a part
+// that is not a regular file and a part that cannot be read; the parts are read piece by piece,
+// never whole.
+QString joinPartSet(const QString& folder, const QString& target = {});
 
 // "Na dysk": the file name of a backup written out on that day, "kopiaaks" + year + month + day
 // without leading zeros + ".z01" (kopiaaks200535.z01 on 5 March 2005).

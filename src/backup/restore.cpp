@@ -1,10 +1,15 @@
 #include "backup/restore.h"
 
+#include "backup/backup_contents.h"
 #include "backup/backup_refusal.h"
+#include "backup/restore_files.h"
+#include "backup/restore_journal.h"
 #include "backup/zip_archive.h"
 #include "shell/program.h"
 #include "shell/program_parameters.h"
+#include "store/database.h"
 #include "store/database_copy.h"
+#include "store/schema.h"
 #include "store/store_error.h"
 #include "store/table_locks.h"
 #include "store/table_store.h"
@@ -13,7 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <map>
@@ -25,8 +30,8 @@ namespace {
 bool isDatabaseFile(const QString& path) { return path.endsWith(QLatin1String(".db"), Qt::CaseInsensitive); }
 
 // Whether the path below the program folder is reached without a link and ends at a plain file
-// (or nothing yet).
-bool reachableWithoutLinks(const QString& programFolder, const QString& relative)
+// (a folder, for a folder entry) or at nothing yet.
+bool reachableWithoutLinks(const QString& programFolder, const QString& relative, bool folder)
 {
     const QStringList parts = relative.split(QLatin1Char('/'));
     QString path = programFolder;
@@ -38,80 +43,92 @@ bool reachableWithoutLinks(const QString& programFolder, const QString& relative
         if (!info.exists())
             return true;
         const bool last = i == parts.size() - 1;
-        if (last ? !info.isFile() : !info.isDir())
+        if (last && !folder ? !info.isFile() : !info.isDir())
             return false;
     }
     return true;
 }
 
-// One file put in place, and how to take it back.
-struct Placed {
-    QString target;
-    QString old; // the former contents kept in the working folder; empty when there was no file
-    bool rewritten = false; // a database given new contents in place (not replaced by another file)
-};
-
-const QString JournalSuffix = QStringLiteral("-journal");
-
-// Moves a file away, with the journal of a database beside it (a journal left by a program that
-// stopped while writing belongs to the file it was written for).
-bool moveAside(const QString& from, const QString& to)
+// Whether the program keeps a file at that place: directly in the program folder or directly in
+// a company folder; a database only under the name the program gives it there.
+bool restorablePlace(const QString& name)
 {
-    if (!QFile::rename(from, to))
+    const qsizetype depth = name.count(QLatin1Char('/'));
+    if (depth > 1)
         return false;
-    if (QFileInfo::exists(from + JournalSuffix))
-        QFile::rename(from + JournalSuffix, to + JournalSuffix);
-    return true;
+    if (!isDatabaseFile(name))
+        return true;
+    const QString fileName = QFileInfo(name).fileName();
+    return depth == 0 ? fileName == store::databaseFileName(store::Alias::RORODIRO)
+                      : fileName == store::databaseFileName(store::Alias::RORODIROFIRMA);
 }
 
-void takeBack(const Placed& placed)
+// Sizes no file of this program reaches: a database of a small business stays far below the
+// first, the parameter and settings files below the second. A ratio above the third is the mark
+// of an archive built to fill the disk, not of a database.
+constexpr qint64 MaxDatabaseSize = qint64(4) << 30;
+constexpr qint64 MaxOtherFileSize = qint64(64) << 20;
+constexpr qint64 RatioCheckedFrom = qint64(8) << 20;
+constexpr qint64 MaxCompressionRatio = 200;
+constexpr qint64 FreeSpaceMargin = qint64(64) << 20;
+
+QString sizeText(qint64 bytes) { return QStringLiteral("%1 MB").arg((bytes + (1 << 20) - 1) >> 20); }
+
+// Refuses, before anything is written, an archive whose entries are larger than this program's
+// files can be, or more than the program folder's disk can take.
+void checkSizes(const QString& programFolder, const QString& archivePath, const std::map<QString, ZipEntry>& files)
 {
+    qint64 total = 0;
+    for (const auto& [name, entry] : files) {
+        const qint64 limit = isDatabaseFile(name) ? MaxDatabaseSize : MaxOtherFileSize;
+        const bool ratioTooHigh = entry.size >= RatioCheckedFrom
+                                  && entry.size > MaxCompressionRatio * std::max<qint64>(entry.compressedSize, 1);
+        if (entry.size > limit || ratioTooHigh)
+            throw BackupRefusal(QStringLiteral("Plik %1 w archiwum %2 ma po rozpakowaniu %3 (z %4 w archiwum): tak "
+                                               "dużego pliku albo tak silnie spakowanego program nie tworzy. Archiwum "
+                                               "nie jest kopią danych programu. Nic nie zostało przywrócone.")
+                                    .arg(name, archivePath, sizeText(entry.size), sizeText(entry.compressedSize)));
+        total += entry.size;
+    }
+    // The new files and, for databases other programs have open, a copy of the former contents.
+    const qint64 needed = 2 * total + FreeSpaceMargin;
+    const QStorageInfo disk(programFolder);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+        throw BackupRefusal(QStringLiteral("Na dysku folderu programu %1 jest %2 wolnego miejsca, a przywrócenie kopii "
+                                           "%3 potrzebuje około %4. Zwolnij miejsce na dysku. Nic nie zostało "
+                                           "przywrócone.")
+                                .arg(programFolder, sizeText(disk.bytesAvailable()), archivePath, sizeText(needed)));
+}
+
+// Why a database from an archive cannot take the place of the program's file of that name: it is
+// damaged, it is not one of this program's databases, or it was written by a newer program.
+QString restoredDatabaseProblem(const QString& name, const QString& path)
+{
+    const QString damage = store::databaseFileProblem(path);
+    if (!damage.isEmpty())
+        return damage;
+    const store::Scope scope = name.contains(QLatin1Char('/')) ? store::Scope::Company : store::Scope::Program;
     try {
-        if (placed.old.isEmpty()) {
-            QFile::remove(placed.target);
-        } else if (placed.rewritten) {
-            store::replaceDatabaseContents(placed.target, placed.old);
-        } else {
-            QFile::remove(placed.target);
-            moveAside(placed.old, placed.target);
+        const std::shared_ptr<store::Database> db = store::Database::open(path, store::Database::Mode::OpenExisting);
+        const int version = db->storedSchemaVersion();
+        if (version > store::schemaVersion())
+            return QStringLiteral("plik zapisała nowsza wersja programu");
+        int present = 0;
+        QStringList missing;
+        for (const store::TableDef* table : store::tablesOf(scope)) {
+            if (db->hasTable(table->name))
+                ++present;
+            else
+                missing << table->name;
         }
-    } catch (const store::StoreError&) {
+        // A database of an older program lacks the tables added since; its upgrade adds them.
+        if (version < 1 || present == 0 || (version == store::schemaVersion() && !missing.isEmpty()))
+            return QStringLiteral("plik nie zawiera tabel programu%1")
+                .arg(missing.isEmpty() || present == 0 ? QString() : QStringLiteral(" (brak: %1)").arg(missing.join(QStringLiteral(", "))));
+    } catch (const store::StoreError& e) {
+        return e.message();
     }
-}
-
-// Puts one file in place. A database that no connection anywhere has open (`taken`: held so
-// that none can open it meanwhile) is replaced by the new file like any other file. One that is
-// open somewhere is given the new contents as one write under its write lock; its former contents
-// are then kept only when `keepOld` (when a later file could still fail).
-Placed putInPlace(const QString& fresh, const QString& target, const QString& keepAs, bool keepOld, bool taken)
-{
-    Placed placed{target, QString(), false};
-    QDir().mkpath(QFileInfo(keepAs).absolutePath());
-    if (QFileInfo::exists(target)) {
-        if (isDatabaseFile(target) && !taken) {
-            if (keepOld) {
-                store::snapshotDatabase(target, keepAs);
-                placed.old = keepAs;
-            }
-            placed.rewritten = true;
-            store::replaceDatabaseContents(target, fresh);
-            return placed;
-        }
-        if (!moveAside(target, keepAs))
-            throw BackupRefusal(QStringLiteral("Nie można zastąpić pliku %1.").arg(target));
-        placed.old = keepAs;
-    } else {
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-            throw BackupRefusal(QStringLiteral("Nie można utworzyć folderu %1.").arg(QFileInfo(target).absolutePath()));
-        if (isDatabaseFile(target)) // a journal left beside a missing database belongs to no database now
-            QFile::remove(target + JournalSuffix);
-    }
-    if (!QFile::rename(fresh, target)) {
-        if (!placed.old.isEmpty())
-            moveAside(placed.old, target);
-        throw BackupRefusal(QStringLiteral("Nie można zapisać pliku %1.").arg(target));
-    }
-    return placed;
+    return {};
 }
 
 // The databases taken for replacing, given back when the restore ends however it ends.
@@ -179,48 +196,79 @@ QStringList restoreArchive(shell::Program& program, const QString& archivePath, 
     ZipReader reader(archivePath);
 
     // Every entry is checked before anything is written.
-    QStringList refused;
+    QStringList refused, unknown;
     std::map<QString, ZipEntry> files; // by relative path; a name given twice: the later entry
     QStringList folders;
     for (const ZipEntry& entry : reader.entries()) {
-        const std::optional<QString> name = confinedEntryName(entry.name);
-        if (!name || entry.link || !reachableWithoutLinks(programFolder, *name)) {
+        const std::optional<QString> name = entry.unreadableName ? std::nullopt : confinedEntryName(entry.name);
+        if (!name || entry.link || !reachableWithoutLinks(programFolder, *name, entry.directory)) {
             refused << entry.name;
             continue;
         }
         if (entry.encrypted)
             throw BackupRefusal(damagedArchiveText(archivePath));
-        if (entry.directory)
-            folders << *name;
-        else
+        if (isWorkingFile(QFileInfo(*name).fileName()))
+            continue; // locks, journals and passing files of a running program are no data
+        if (entry.directory) {
+            if (name->count(QLatin1Char('/')) > 0)
+                unknown << entry.name;
+            else
+                folders << *name;
+        } else if (!restorablePlace(*name)) {
+            unknown << entry.name;
+        } else {
             files[*name] = entry;
+        }
     }
     if (!refused.isEmpty())
         throw BackupRefusal(QStringLiteral("Archiwum %1 zawiera pliki, których program nie przywraca (ścieżka "
-                                           "poza folderem programu albo dowiązanie): %2. Nic nie zostało przywrócone.")
+                                           "poza folderem programu, dowiązanie albo nazwa ze znakiem sterującym "
+                                           "lub nie w UTF-8): %2. Nic nie zostało przywrócone.")
                                 .arg(archivePath, refused.join(QStringLiteral(", "))));
+    if (!unknown.isEmpty())
+        throw BackupRefusal(QStringLiteral("Archiwum %1 zawiera pliki, których program nie przechowuje w swoim "
+                                           "folderze (baza danych pod inną nazwą albo plik w podfolderze): %2. "
+                                           "Nic nie zostało przywrócone.")
+                                .arg(archivePath, unknown.join(QStringLiteral(", "))));
+    if (files.empty())
+        throw BackupRefusal(QStringLiteral("Archiwum %1 nie zawiera danych programu do przywrócenia. Nic nie zostało "
+                                           "przywrócone.")
+                                .arg(archivePath));
+    checkSizes(programFolder, archivePath, files);
 
-    QTemporaryDir work(QDir(programFolder).filePath(QStringLiteral(".odtwarzanie-XXXXXX")));
-    if (!work.isValid())
-        throw BackupRefusal(QStringLiteral("Nie można utworzyć folderu roboczego w folderze %1.").arg(programFolder));
-    const QString freshFolder = QDir(work.path()).filePath(QStringLiteral("nowe"));
-    const QString oldFolder = QDir(work.path()).filePath(QStringLiteral("dawne"));
+    // The work folder carries this process's number; a restore stopped by force leaves it to the
+    // next start, which settles the restore and removes it.
+    struct WorkFolder {
+        QString path;
+        bool keep = false;
+        ~WorkFolder()
+        {
+            if (!keep)
+                QDir(path).removeRecursively();
+        }
+    } work{QDir(programFolder).filePath(restoreWorkFolderName())};
+    QDir(work.path).removeRecursively();
+    if (!QDir().mkpath(work.path))
+        throw BackupRefusal(QStringLiteral("Nie można utworzyć folderu roboczego %1.").arg(work.path));
+    RestoreJournal journal{restoreWorkFolderName(), {}};
 
     qsizetype done = 0;
     for (const auto& [name, entry] : files) {
         if (status)
             status(QStringLiteral("Odczyt kopii: %1 (%2 z %3)").arg(name).arg(++done).arg(files.size()));
-        const QString fresh = QDir(freshFolder).filePath(name);
+        const QString fresh = journal.fresh(programFolder, JournalEntry{name});
         if (!QDir().mkpath(QFileInfo(fresh).absolutePath()))
             throw BackupRefusal(QStringLiteral("Nie można utworzyć folderu %1.").arg(QFileInfo(fresh).absolutePath()));
         reader.extract(entry, fresh);
         if (isDatabaseFile(name)) {
-            const QString problem = store::databaseFileProblem(fresh);
+            const QString problem = restoredDatabaseProblem(name, fresh);
             if (!problem.isEmpty())
-                throw BackupRefusal(QStringLiteral("Kopia w pliku %1 jest uszkodzona (%2: %3). Dane pozostały bez zmian.")
+                throw BackupRefusal(QStringLiteral("Kopia w pliku %1 nie nadaje się do przywrócenia (%2: %3). Dane "
+                                                   "pozostały bez zmian.")
                                         .arg(archivePath, name, problem));
         }
     }
+    syncFolder(work.path);
 
     if (status)
         status(QStringLiteral("Przywracanie danych"));
@@ -234,26 +282,61 @@ QStringList restoreArchive(shell::Program& program, const QString& archivePath, 
     for (const auto& [name, size] : order)
         targets << QFileInfo(QDir(programFolder).filePath(name)).absoluteFilePath();
     closeOwnConnections(program, targets);
+
+    // A database that no connection anywhere has open is taken (none can open it meanwhile) and
+    // replaced as a file; one open somewhere gets the new contents as one write under its write
+    // lock, its former contents kept first while a later file could still fail.
     TakenDatabases taken;
-    std::vector<Placed> placed;
-    QStringList restored;
+    std::vector<bool> takenFlags;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const QString& name = order[i].first;
+        const QString& target = targets[static_cast<qsizetype>(i)];
+        JournalEntry entry{name, QFileInfo::exists(target), false};
+        const bool free = isDatabaseFile(name) && entry.hadOld && taken.take(target);
+        entry.inPlace = isDatabaseFile(name) && entry.hadOld && !free;
+        if (entry.inPlace && i + 1 < order.size()) {
+            const QString old = journal.old(programFolder, entry);
+            QDir().mkpath(QFileInfo(old).absolutePath());
+            try {
+                store::snapshotDatabase(target, old);
+            } catch (const store::StoreError& e) {
+                throw BackupRefusal(e.message() + QStringLiteral(" Przywracanie przerwano; dane pozostały bez zmian."));
+            }
+        }
+        journal.entries.push_back(entry);
+        takenFlags.push_back(free);
+    }
+
+    JournalHold hold(programFolder, journal);
+    size_t reached = 0;
     try {
         for (const QString& folder : folders)
             QDir().mkpath(QDir(programFolder).filePath(folder));
-        for (size_t i = 0; i < order.size(); ++i) {
-            const QString& name = order[i].first;
-            const QString& target = targets[static_cast<qsizetype>(i)];
-            const bool free = isDatabaseFile(name) && QFileInfo::exists(target) && taken.take(target);
-            placed.push_back(putInPlace(QDir(freshFolder).filePath(name), target, QDir(oldFolder).filePath(name),
-                                        i + 1 < order.size(), free));
-            restored << name;
+        for (size_t i = 0; i < journal.entries.size(); ++i) {
+            reached = i + 1;
+            placeNewFile(programFolder, journal, journal.entries[i], takenFlags[i]);
         }
     } catch (const store::StoreError& e) {
-        for (auto it = placed.rbegin(); it != placed.rend(); ++it)
-            takeBack(*it);
+        // A database given its contents as one write that failed is unchanged; a file being
+        // renamed may be half-way (moved aside), and is put back with those before it.
+        const size_t changed = reached > 0 && journal.entries[reached - 1].inPlace ? reached - 1 : reached;
+        try {
+            rollBackEntries(programFolder, journal, changed);
+            hold.remove();
+        } catch (const store::StoreError& back) {
+            work.keep = true;
+            throw BackupRefusal(e.message() + QStringLiteral(" Przywracanie przerwano, a dawnych plików nie udało się "
+                                                             "przywrócić (%1); program dokończy przywracanie przy "
+                                                             "następnym uruchomieniu.")
+                                                  .arg(back.message()));
+        }
         throw BackupRefusal(e.message() + QStringLiteral(" Przywracanie przerwano; dane pozostały bez zmian."));
     }
-    restored.sort();
+    hold.remove();
+
+    QStringList restored;
+    for (const auto& [name, entry] : files)
+        restored << name;
     // The running program follows the restored parameters (the working year among them).
     const QString parameters = shell::parametersFilePath(programFolder);
     if (restored.contains(QFileInfo(parameters).fileName()))

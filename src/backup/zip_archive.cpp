@@ -1,10 +1,15 @@
 #include "backup/zip_archive.h"
 
 #include "backup/backup_refusal.h"
+#include "backup/restore_files.h"
 
 #include <QFile>
+#include <QStringDecoder>
+
+#include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace backup {
@@ -27,6 +32,37 @@ void tellProgress(zip_t*, double done, void* state)
     const auto* progress = static_cast<ProgressState*>(state)->progress;
     if (progress && *progress)
         (*progress)(done);
+}
+
+// Why the archive could not be written, in Polish.
+QString writeFailureText(zip_t* archive)
+{
+    zip_error_t* error = zip_get_error(archive);
+    if (zip_error_code_zip(error) == ZIP_ER_CHANGED)
+        return QStringLiteral("plik danych zmienił się w trakcie kopiowania");
+    if (zip_error_code_zip(error) == ZIP_ER_MEMORY)
+        return systemErrorText(ENOMEM);
+    if (zip_error_system_type(error) == ZIP_ET_SYS)
+        return systemErrorText(zip_error_code_system(error));
+    return systemErrorText(EIO);
+}
+
+// The name as stored: UTF-8, as the program's backups and the usual tools on this system write
+// it (whether or not the archive's flag says so). A name that is no UTF-8 or holds a control
+// character is marked unreadable and shown with "?" in their place.
+QString storedName(const char* raw, bool& unreadable)
+{
+    const QByteArray bytes(raw ? raw : "");
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString name = decoder.decode(bytes);
+    unreadable = decoder.hasError();
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0)) {
+            c = QLatin1Char('?');
+            unreadable = true;
+        }
+    }
+    return name;
 }
 
 } // namespace
@@ -59,11 +95,10 @@ void writeZip(const QString& path, const std::vector<ZipItem>& items, const std:
     if (progress)
         zip_register_progress_callback_with_state(archive, 0.01, tellProgress, nullptr, &state);
     if (zip_close(archive) != 0) {
+        const QString cause = writeFailureText(archive);
         zip_discard(archive);
         QFile::remove(path);
-        throw BackupRefusal(QStringLiteral("Nie można zapisać pliku archiwum %1 (brak miejsca na dysku albo "
-                                           "plik zmienił się w trakcie kopiowania).")
-                                .arg(path));
+        throw BackupRefusal(QStringLiteral("Nie można zapisać pliku archiwum %1: %2.").arg(path, cause));
     }
 }
 
@@ -85,9 +120,10 @@ ZipReader::ZipReader(const QString& path) : path_(path)
         }
         ZipEntry entry;
         entry.index = i;
-        entry.name = QString::fromUtf8(zip_get_name(archive_, index, ZIP_FL_ENC_GUESS));
+        entry.name = storedName(zip_get_name(archive_, index, ZIP_FL_ENC_RAW), entry.unreadableName);
         entry.directory = entry.name.endsWith(QLatin1Char('/'));
         entry.size = (stat.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(stat.size) : 0;
+        entry.compressedSize = (stat.valid & ZIP_STAT_COMP_SIZE) ? static_cast<qint64>(stat.comp_size) : 0;
         entry.encrypted = (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
@@ -111,8 +147,9 @@ void ZipReader::extract(const ZipEntry& entry, const QString& target)
         throw BackupRefusal(damagedArchiveText(path_));
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const int error = errno;
         zip_fclose(file);
-        throw BackupRefusal(QStringLiteral("Nie można utworzyć pliku %1: %2.").arg(target, out.errorString()));
+        throw BackupRefusal(QStringLiteral("Nie można utworzyć pliku %1: %2.").arg(target, systemErrorText(error)));
     }
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     qint64 total = 0;
@@ -125,16 +162,31 @@ void ZipReader::extract(const ZipEntry& entry, const QString& target)
         if (read == 0)
             break;
         total += read;
-        if (out.write(buffer.constData(), read) != read) {
+        if (total > entry.size) {
             zip_fclose(file);
-            throw BackupRefusal(QStringLiteral("Nie można zapisać pliku %1: %2.").arg(target, out.errorString()));
+            throw BackupRefusal(sizeMismatchText(entry));
+        }
+        if (out.write(buffer.constData(), read) != read || !out.flush()) {
+            const int error = errno;
+            zip_fclose(file);
+            throw BackupRefusal(QStringLiteral("Nie można zapisać pliku %1: %2.").arg(target, systemErrorText(error)));
         }
     }
     // Closing reports a checksum that does not match what was read.
-    if (zip_fclose(file) != 0 || total != entry.size)
+    if (zip_fclose(file) != 0)
         throw BackupRefusal(damagedArchiveText(path_));
-    if (!out.flush())
-        throw BackupRefusal(QStringLiteral("Nie można zapisać pliku %1: %2.").arg(target, out.errorString()));
+    if (total != entry.size)
+        throw BackupRefusal(sizeMismatchText(entry));
+    if (::fsync(out.handle()) != 0)
+        throw BackupRefusal(QStringLiteral("Nie można zapisać pliku %1: %2.").arg(target, systemErrorText(errno)));
+}
+
+QString ZipReader::sizeMismatchText(const ZipEntry& entry) const
+{
+    return QStringLiteral("Plik %1 w archiwum %2 ma inny rozmiar, niż archiwum podaje (%3 B); archiwum jest uszkodzone "
+                          "albo podrobione. Dane pozostały bez zmian.")
+        .arg(entry.name, path_)
+        .arg(entry.size);
 }
 
 } // namespace backup

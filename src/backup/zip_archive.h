@@ -30,7 +30,9 @@ struct ZipEntry {
     bool directory = false; // a name ending in "/"
     bool link = false;      // a symbolic link
     bool encrypted = false;
-    qint64 size = 0;        // uncompressed
+    qint64 size = 0;        // uncompressed, as the archive declares it
+    qint64 compressedSize = 0;
+    bool unreadableName = false; // not UTF-8, or holding a control character (`name` shows it with "?")
 };
 
 class ZipReader {
@@ -44,11 +46,14 @@ public:
 
     const std::vector<ZipEntry>& entries() const { return entries_; }
 
-    // Writes the entry's contents to `target`, checking them against their checksum. Throws
-    // BackupRefusal when the entry cannot be read whole or the file cannot be written.
+    // Writes the entry's contents to `target` (through to the disk), checking them against their
+    // checksum and their declared size; reading stops as soon as the contents exceed that size.
+    // Throws BackupRefusal when the entry cannot be read whole or the file cannot be written.
     void extract(const ZipEntry& entry, const QString& target);
 
 private:
+    QString sizeMismatchText(const ZipEntry& entry) const;
+
     QString path_;
     zip* archive_ = nullptr;
     std::vector<ZipEntry> entries_;

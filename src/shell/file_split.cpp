@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace shell {
 
 QString SplitFile(const QString& source, const QString& folder, const QString& base, qint64 partSize)
@@ -42,23 +44,41 @@ QString JoinFiles(const QStringList& names, const QString& folder, const QString
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QStringLiteral("Błąd otwarcia pliku\n") + QDir::toNativeSeparators(targetPath);
     QStringList messages;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
     for (const QString& name : names) {
         const QString path = QDir(folder).filePath(name);
+        // Only a regular file is a part: a link, a device or a pipe could be read without end.
+        const QFileInfo info(path);
         QFile part(path);
+        if (info.isSymLink() || (info.exists() && !info.isFile())) {
+            messages << QStringLiteral("Błąd otwarcia pliku\n") + QDir::toNativeSeparators(path)
+                            + QStringLiteral("\n(to nie jest zwykły plik)");
+            break;
+        }
         if (!part.open(QIODevice::ReadOnly)) {
             messages << QStringLiteral("Błąd otwarcia pliku\n") + QDir::toNativeSeparators(path);
             break;
         }
+        // Read piece by piece, never more than the part's size when it was opened.
         const qint64 expected = part.size();
-        const QByteArray bytes = part.readAll();
-        if (bytes.size() < expected) {
-            messages << QStringLiteral("Błąd czytania pliku");
-            continue;
+        qint64 copied = 0;
+        bool written = true;
+        while (copied < expected) {
+            const qint64 read = part.read(buffer.data(), std::min<qint64>(buffer.size(), expected - copied));
+            if (read <= 0)
+                break;
+            if (out.write(buffer.constData(), read) != read) {
+                written = false;
+                break;
+            }
+            copied += read;
         }
-        if (out.write(bytes) != bytes.size()) {
-            messages << QStringLiteral("Błąd zapisu do ") + QDir::toNativeSeparators(path);
+        if (!written) {
+            messages << QStringLiteral("Błąd zapisu do ") + QDir::toNativeSeparators(targetPath);
             break;
         }
+        if (copied < expected)
+            messages << QStringLiteral("Błąd czytania pliku");
     }
     out.close();
     return messages.join(QLatin1Char('\n'));

@@ -13,9 +13,10 @@ namespace shell {
 // "Błąd odczytu pliku\n<source>", "Błąd czytania pliku", "Błąd tworzenia <part>".
 QString SplitFile(const QString& source, const QString& folder, const QString& base, qint64 partSize);
 
-// Concatenates the parts, in list order, from `folder` into `folder`/`target`. Returns the
-// messages for the user, one per line, empty when all went well. A part that cannot be read whole
-// is reported and passed over; failing to open the target or a part, or to write, stops the joining.
+// Concatenates the parts, in list order, from `folder` into `folder`/`target`, piece by piece.
+// Returns the messages for the user, one per line, empty when all went well. A part that cannot be
+// read whole is reported (what was read of it stays); a part that is not a regular file (a link,
+// a device), failing to open the target or a part, or to write, stops the joining.
 QString JoinFiles(const QStringList& names, const QString& folder, const QString& target);
 
 } // namespace shell

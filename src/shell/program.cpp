@@ -10,6 +10,23 @@
 
 namespace shell {
 
+namespace {
+
+bool databaseIn(const QString& folder, store::Alias alias)
+{
+    return QFileInfo::exists(QDir(folder).filePath(store::databaseFileName(alias)));
+}
+
+QString missingDatabaseText(const QString& path)
+{
+    return QStringLiteral("Brak pliku danych %1. Program nie zakłada go od nowa pustego, bo dane zniknęłyby bez "
+                          "ostrzeżenia. Przywróć dane z kopii bezpieczeństwa (ksiega-cli backup restore), a gdy "
+                          "folder ma zacząć od nowa bez danych, załóż plik poleceniem ksiega-cli init.")
+        .arg(path);
+}
+
+} // namespace
+
 Program::Program(const QString& programFolder)
     : programFolder_(QDir(programFolder).absolutePath()),
       templateFolder_(QDir(programFolder_).filePath(QStringLiteral("puste"))),
@@ -23,7 +40,16 @@ Program::Program(const QString& programFolder)
     // Each database is created or completed when it is first used, so a run that needs only the
     // company catalogue opens and checks only that.
     store_.setPreparation(store::Alias::RORODIROPUSTE, [this] { store::ensureTemplate(templateFolder_); });
-    for (store::Alias alias : {store::Alias::RORODIRO, store::Alias::BAZYTAB, store::Alias::BAZYARCH})
+    // The catalogues' database is made only in a folder that has none of the program's databases
+    // yet, or by "init": one missing beside the others has been lost, and an empty one in its
+    // place would show a program without companies.
+    store_.setPreparation(store::Alias::RORODIRO, [this] {
+        if (!creatingMissing_ && !databaseIn(programFolder_, store::Alias::RORODIRO) && isProgramFolder())
+            throw store::StoreError(missingDatabaseText(
+                QDir(programFolder_).filePath(store::databaseFileName(store::Alias::RORODIRO))));
+        store::ensureAliasDatabase(store::Alias::RORODIRO, programFolder_);
+    });
+    for (store::Alias alias : {store::Alias::BAZYTAB, store::Alias::BAZYARCH})
         store_.setPreparation(alias, [this, alias] { store::ensureAliasDatabase(alias, store_.aliasPath(alias)); });
 
     const ParametersReading reading = readProgramParameters(parametersFilePath(programFolder_));
@@ -55,8 +81,20 @@ bool Program::acceptStartPassword(const QString& typed)
     return true;
 }
 
-void Program::prepareProgramFolder()
+bool Program::isProgramFolder() const
 {
+    return databaseIn(programFolder_, store::Alias::RORODIRO) || databaseIn(programFolder_, store::Alias::BAZYTAB)
+           || databaseIn(archiveFolder_, store::Alias::BAZYARCH)
+           || databaseIn(templateFolder_, store::Alias::RORODIROPUSTE);
+}
+
+void Program::prepareProgramFolder(bool creatingMissing)
+{
+    creatingMissing_ = creatingMissing;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{creatingMissing_};
     for (store::Alias alias : {store::Alias::RORODIRO, store::Alias::BAZYTAB, store::Alias::BAZYARCH,
                                store::Alias::RORODIROPUSTE})
         store_.database(alias);
@@ -124,6 +162,12 @@ void Program::openCompany(const QString& symbol, const QString& description, con
 {
     // The folder is made usable first, so a failure leaves the state as it was.
     const QString folder = confinedCompanyFolder(folderName);
+    const QString database = QDir(folder).filePath(store::databaseFileName(store::Alias::RORODIROFIRMA));
+    if (!QFileInfo::exists(database))
+        throw store::StoreError(QStringLiteral("Brak pliku danych firmy %1 (%2). Program nie zakłada go od nowa "
+                                               "pustego, bo dane firmy zniknęłyby bez ostrzeżenia. Przywróć dane "
+                                               "firmy z kopii bezpieczeństwa (ksiega-cli backup restore).")
+                                    .arg(symbol, database));
     store::completeCompanyFolder(readyTemplateFolder(), folder);
     pointCompanyAlias(folder);
     state_.CompanySymbol = symbol;

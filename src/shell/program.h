@@ -21,8 +21,14 @@ public:
     // parameters ("Param.par"; written at once only when it is missing or holds a plain password).
     explicit Program(const QString& programFolder);
 
-    // Creates or completes every program-wide database and the template now.
-    void prepareProgramFolder();
+    // Creates or completes every program-wide database and the template now. A database of the
+    // program folder that has gone missing while its other databases are there is made anew
+    // (empty) only `creatingMissing` ("init"); otherwise the first use refuses with a message
+    // naming the file and how to restore it.
+    void prepareProgramFolder(bool creatingMissing = false);
+    // Whether the folder is a program folder: it holds the catalogues' database, or has lost it
+    // while keeping the program's other databases (a restore can then bring it back).
+    bool isProgramFolder() const;
     // The template folder, created or completed first.
     const QString& readyTemplateFolder();
 
@@ -63,7 +69,9 @@ public:
     void pointCompanyAlias(const QString& folder);
 
     // Makes the company with this catalogue record the open one: state, folder completed from the
-    // template, alias, company data, January. Throws StoreError when the folder cannot be used.
+    // template, alias, company data, January. Throws StoreError when the folder cannot be used,
+    // and when the company's database is missing: it is never made anew empty here, which would
+    // show a company without its data.
     void openCompany(const QString& symbol, const QString& description, const QString& folderName);
     // Closing a company: the state goes back to "no company"; the alias stays where it was.
     void closeCompany();
@@ -82,6 +90,7 @@ private:
     ProgramParameters savedParameters_; // as "Param.par" held them when last read or written
     QString parametersProblem_;
     store::Record companyRecord_;
+    bool creatingMissing_ = false;
 };
 
 } // namespace shell

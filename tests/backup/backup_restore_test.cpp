@@ -155,8 +155,13 @@ TEST(BackupContents, ProgramDataWithoutAnyCompanyHoldsTheParameterFilesTheCatalo
     QStringList names = zipNames(file);
     names.sort();
     EXPECT_EQ(names, (QStringList{s("Param.par"), s("ogolne.db"), s("rob.tmp")}));
-    // the copy of the user table is a database of its own, beside the live one
-    EXPECT_TRUE(store::databaseFileProblem(QDir(program).filePath(s("rob.tmp"))).isEmpty());
+    // the copy of the user table is a database of its own, made in the backup's own working
+    // folder (which is gone), not beside the live one
+    EXPECT_FALSE(QFileInfo::exists(QDir(program).filePath(s("rob.tmp"))));
+    const QString other = tmp.file(s("other"));
+    ok(other, {s("init")});
+    ok(other, {s("backup"), s("restore"), s("--file"), file});
+    EXPECT_TRUE(store::databaseFileProblem(QDir(other).filePath(s("rob.tmp"))).isEmpty());
 }
 
 TEST_F(BackupFolder, CompaniesAndProgramDataRestoredIntoAnEmptyFolderGiveTheSameData)
@@ -356,6 +361,17 @@ TEST_F(BackupFolder, AnotherRunningProgramWithTheCompanyOpenReadsTheRestoredData
     const QString file = backupFile(s("F"));
     addEntry(s("ABC"), s("2026-06-01"), s("FV/9"), s("9"));
     const QString database = QDir(QDir(program).filePath(companyFolderOf(program, s("ABC")))).filePath(s("dane.db"));
+    // the archive also holds lock files, as one packed by hand from a live folder would
+    {
+        int error = 0;
+        zip_t* archive = zip_open(QFile::encodeName(file).constData(), 0, &error);
+        ASSERT_NE(archive, nullptr);
+        static const QByteArray lock(64, 'L');
+        for (const QString& name : {companyFolderOf(program, s("ABC")) + s("/dane.db.lck"), s("ogolne.db.lck")})
+            ASSERT_GE(zip_file_add(archive, name.toUtf8().constData(),
+                                   zip_source_buffer(archive, lock.constData(), lock.size(), 0), ZIP_FL_ENC_UTF_8), 0);
+        ASSERT_EQ(zip_close(archive), 0);
+    }
 
     QProcess other;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -365,7 +381,14 @@ TEST_F(BackupFolder, AnotherRunningProgramWithTheCompanyOpenReadsTheRestoredData
     ASSERT_TRUE(other.waitForReadyRead(30000));
     ASSERT_EQ(other.readLine().trimmed(), QByteArray("ready"));
 
-    ok(program, {s("backup"), s("restore"), s("--file"), file});
+    const QJsonArray restored = ok(program, {s("backup"), s("restore"), s("--file"), file}).json().array();
+    for (const QJsonValue& name : restored)
+        EXPECT_FALSE(name.toString().endsWith(s(".lck"))) << name.toString().toStdString();
+    {
+        QFile lock(database + s(".lck"));
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(lock.readAll().startsWith("LLLL"));
+    }
     other.write("go\n");
     other.closeWriteChannel();
     ASSERT_TRUE(other.waitForFinished(30000));

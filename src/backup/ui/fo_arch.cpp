@@ -3,6 +3,7 @@
 #include "backup/backup_folders.h"
 #include "backup/diskette_parts.h"
 #include "backup/restore.h"
+#include "backup/restore_journal.h"
 #include "backup/ui/fo_arch_fdd.h"
 #include "backup/ui/fo_odtw_fdd.h"
 #include "shell/program.h"
@@ -495,7 +496,7 @@ void TFoArch::ButPrzywrocClick()
             return;
         }
         setStatus(QStringLiteral("Przywracanie kopii z archiwum"));
-        const QString path = QDir(program_.ArchiveFolder()).filePath(QStringLiteral("odtw.aks"));
+        const QString path = ownRestoreArchive(program_.ArchiveFolder());
         if (busy(this, [&] { archive_->writeArchive(record->Czas, path); }))
             restoreFrom(path);
         QFile::remove(path);
