@@ -165,7 +165,7 @@ void TMainForm::buildSpeedBar()
     SpeedItem2 = action(QStringLiteral("&Sprzedaż"), QStringLiteral("Księgowanie do\nrejestru sprzedaży VAT"), this);
     SpeedItem3 = action(QStringLiteral("&Zakupy"), QStringLiteral("Księgowanie do\nrejestru zakupów VAT"), this);
     SpeedItem4 = action(QStringLiteral("&Faktury"), QStringLiteral("Fakturowanie"), this);
-    SpeedItem12 = action(QStringLiteral("Przele&wy"), QStringLiteral("Sporządzanie przelewów"), this);
+    SpeedItem12 = action(QStringLiteral("Przelew&y"), QStringLiteral("Sporządzanie przelewów"), this);
     SpeedItem8 = action(QStringLiteral("Kontra&henci"), QStringLiteral("Katalog kontrahentów"), this);
     SpeedItem13 = action(QStringLiteral("Info o PI&T"), QStringLiteral("Informacja o podatku dochodowym"), this);
     SpeedItem14 = action(QStringLiteral("Info o &VAT"), QStringLiteral("Informacja o podatku VAT"), this);
@@ -329,7 +329,7 @@ void TMainForm::buildMenus()
     InvoicingParametersItem = action("Parametry fakturowania", this, 70500);
     VehiclesItem = action("Ewidencja &pojazdów", this);
     RoutesItem = action("T&rasy przejazdów", this);
-    QMenu* company = menu(QStringLiteral("Dane &firmy"),
+    QMenu* company = menu(QStringLiteral("Dane fi&rmy"),
                           {ContractorsItem, EventsItem,
                            RegisterCatalogueItem, nullptr, DashboardItem, nullptr, CompanyDataItem,
                            ownersItem, nullptr, VehiclesItem, RoutesItem, nullptr, ProductsItem, PhrasesItem,

@@ -65,7 +65,7 @@ public:
     QAction* SpeedItem2;   // "&Sprzedaż"
     QAction* SpeedItem3;   // "&Zakupy"
     QAction* SpeedItem4;   // "&Faktury"
-    QAction* SpeedItem12;  // "Przele&wy"
+    QAction* SpeedItem12;  // "Przelew&y"
     QAction* SpeedItem8;   // "Kontra&henci"
     QAction* SpeedItem13;  // "Info o PI&T"
     QAction* SpeedItem14;  // "Info o &VAT"

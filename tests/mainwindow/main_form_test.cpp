@@ -133,7 +133,7 @@ TEST_F(MainWindow, TheWholeSpeedBarShowsAt1366PixelsAnswersAltAndKeepsTheStatusP
     ASSERT_NE(ledger, nullptr);
     EXPECT_EQ(ledger->text(), QStringLiteral("&Księga"));
     EXPECT_EQ(qobject_cast<QToolButton*>(window->SpeedBar->widgetForAction(window->SpeedItem12))->text(),
-              QStringLiteral("Przele&wy"));
+              QStringLiteral("Przelew&y"));
 
     // The mouse resting on a button shows its hint without taking the company's panel away.
     const QString panel = window->StatusPanel0->text();
@@ -166,7 +166,7 @@ TEST_F(MainWindow, OpeningAndClosingACompanySwitchesMenusButtonsTreesAndDashboar
     expectNoCompany();
 
     chooseCompany();
-    EXPECT_EQ(menuTitles(), (QStringList{"&Pliki", "Katalogi &ogólne", "Dane &firmy", "&Ewidencje podstawowe",
+    EXPECT_EQ(menuTitles(), (QStringList{"&Pliki", "Katalogi &ogólne", "Dane fi&rmy", "&Ewidencje podstawowe",
                                          "Ewidencje &dodatkowe", "&Informacje", "Pomo&c"}));
     EXPECT_TRUE(window->PlikiFirmaMenu->actions().contains(window->FileCloseItem));
     EXPECT_FALSE(window->PlikiMenu->actions().contains(window->FileCloseItem));

@@ -131,6 +131,7 @@ TFoArch::TFoArch(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     whereGroup->addButton(NaDysk);
     FolderZapisu = shell::ui::textEdit(copying, QStringLiteral("FolderZapisu"), 255);
     FolderZapisu->setText(folders.fileCopy);
+    shell::ui::fitPath(FolderZapisu);
     ButZapisz = shell::ui::button(copying, QStringLiteral("ButZapisz"), QStringLiteral("Zapisz"),
                                   QStringLiteral("Zapis kopii na wskazany dysk"));
 
@@ -185,6 +186,7 @@ TFoArch::TFoArch(shell::Program& program, QWidget* parent) : QDialog(parent), pr
     Komentarz2->setReadOnly(true);
     PlikKopii = shell::ui::textEdit(restoring, QStringLiteral("PlikKopii"), 255);
     PlikKopii->setText(QDir(folders.fileCopy).filePath(QStringLiteral("kopiaaks*.z01")));
+    shell::ui::fitPath(PlikKopii);
     ButWybierzPlik = shell::ui::pickerButton(restoring, QStringLiteral("ButWybierzPlik"));
     ButPrzywroc = shell::ui::button(restoring, QStringLiteral("ButPrzywroc"), QStringLiteral("Przywróć"),
                                     QStringLiteral("Przywrócenie danych ze wskazanego miejsca"));

@@ -19,6 +19,7 @@ MediaFolderField mediaFolderField(QWidget* parent, shell::Program& program)
     MediaFolderField field{shell::ui::textEdit(parent, QStringLiteral("FolderNosnika"), 255),
                            shell::ui::pickerButton(parent, QStringLiteral("ButFolderNosnika"))};
     field.folder->setText(backupFolders(program).removable);
+    shell::ui::fitPath(field.folder);
     auto save = [&program, edit = field.folder] {
         BackupFolders folders = backupFolders(program);
         if (folders.removable != edit->text().trimmed()) {

@@ -168,6 +168,7 @@ TSpolkaEdit::TSpolkaEdit(shell::Program& program, QWidget* parent) : QDialog(par
         spin->setObjectName(ownerShareField(m + 1));
         spin->setRange(0, 100);
         spin->setDecimals(2);
+        spin->setAlignment(Qt::AlignRight);
         spin->setToolTip(QStringLiteral("Wpisz udział procentowy właściciela w firmie w poszczególnych miesiącach"));
         connect(spin, &QDoubleSpinBox::valueChanged, this, &TSpolkaEdit::changed);
         Udzial[static_cast<size_t>(m)] = spin;
@@ -318,9 +319,9 @@ void fillSourcesGrid(QTableWidget* grid, shell::Program& program, int ownerLp)
         for (const char* f : {"Rodzaj", "Nazwa", "Miejsce", "NIP", "REGON"})
             grid->setItem(row, column++, new QTableWidgetItem(s.text(QString::fromLatin1(f))));
         for (int m = 1; m <= 12; ++m) {
-            grid->setItem(row, column++, new QTableWidgetItem(shell::groupedAmount(s.money(sourceRevenueField(m)))));
-            grid->setItem(row, column++, new QTableWidgetItem(shell::groupedAmount(s.money(sourceCostsField(m)))));
-            grid->setItem(row, column++, new QTableWidgetItem(QLocale().toString(s.real(sourceShareField(m)), 'f', 2)));
+            grid->setItem(row, column++, shell::ui::numberItem(shell::groupedAmount(s.money(sourceRevenueField(m)))));
+            grid->setItem(row, column++, shell::ui::numberItem(shell::groupedAmount(s.money(sourceCostsField(m)))));
+            grid->setItem(row, column++, shell::ui::numberItem(QLocale().toString(s.real(sourceShareField(m)), 'f', 2)));
         }
     }
     // The long headings ("Opis źródła przychodu") are shown whole.
@@ -386,6 +387,7 @@ void TSpolka::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     reload(currentLp());
+    shell::ui::fitColumnsToContents(DBGrid1);
     DBGrid1->setFocus();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -68,6 +69,7 @@ TZrodlaEdit::TZrodlaEdit(QWidget* parent) : QDialog(parent)
         Udzial[i]->setObjectName(sourceShareField(m + 1));
         Udzial[i]->setRange(0, 100);
         Udzial[i]->setDecimals(2);
+        Udzial[i]->setAlignment(Qt::AlignRight);
         mo->addWidget(Przychod[i], row + 1, column);
         mo->addWidget(Koszty[i], row + 2, column);
         mo->addWidget(Udzial[i], row + 3, column);
@@ -157,12 +159,20 @@ TZrodla::TZrodla(shell::Program& program, int SourceOwner, QWidget* parent)
     Miesiace->setVerticalHeaderLabels({QStringLiteral("Przychód"), QStringLiteral("Rozchód"), QStringLiteral("Dochód"),
                                        QStringLiteral("%")});
     Miesiace->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The twelve months side by side and the four rows whole, without scroll bars.
+    Miesiace->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Miesiace->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Miesiace->verticalHeader()->setDefaultSectionSize(Miesiace->fontMetrics().height() + 6);
+    Miesiace->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Miesiace->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Miesiace->setFixedHeight(Miesiace->horizontalHeader()->sizeHint().height() +
+                             4 * Miesiace->verticalHeader()->defaultSectionSize() + 2 * Miesiace->frameWidth());
     ButOK = shell::ui::defaultButton(this, QStringLiteral("ButOK"), QStringLiteral("&OK"));
     ButAnuluj = shell::ui::button(this, QStringLiteral("ButAnuluj"), QStringLiteral("&Anuluj"));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(shell::ui::toolRow({ButDopisz, ButZmien, ButUsun}));
-    layout->addWidget(DBGrid1, 2);
-    layout->addWidget(Miesiace, 1);
+    layout->addWidget(DBGrid1, 1);
+    layout->addWidget(Miesiace);
     layout->addLayout(shell::ui::closingRow({ButOK, ButAnuluj}));
     resize(960, 520);
 
@@ -214,11 +224,11 @@ void TZrodla::showCurrent()
         const auto money = [&](const QString& field) {
             return source ? shell::groupedAmount(source->value(field).value<Money>()) : QString();
         };
-        Miesiace->setItem(0, m - 1, new QTableWidgetItem(money(sourceRevenueField(m))));
-        Miesiace->setItem(1, m - 1, new QTableWidgetItem(money(sourceCostsField(m))));
-        Miesiace->setItem(2, m - 1, new QTableWidgetItem(money(QStringLiteral("Dochod%1").arg(m, 2, 10, QLatin1Char('0')))));
-        Miesiace->setItem(3, m - 1, new QTableWidgetItem(source ? QLocale().toString(source->real(sourceShareField(m)), 'f', 2)
-                                                                : QString()));
+        Miesiace->setItem(0, m - 1, shell::ui::numberItem(money(sourceRevenueField(m))));
+        Miesiace->setItem(1, m - 1, shell::ui::numberItem(money(sourceCostsField(m))));
+        Miesiace->setItem(2, m - 1, shell::ui::numberItem(money(QStringLiteral("Dochod%1").arg(m, 2, 10, QLatin1Char('0')))));
+        Miesiace->setItem(3, m - 1, shell::ui::numberItem(source ? QLocale().toString(source->real(sourceShareField(m)), 'f', 2)
+                                                                 : QString()));
     }
 }
 

@@ -140,6 +140,7 @@ TDaneMC::TDaneMC(shell::Program& program, int ownerLp, int month, QWidget* paren
         rate->setObjectName(QStringLiteral("STAW_") + kind);
         rate->setRange(0, 100);
         rate->setDecimals(2);
+        rate->setAlignment(Qt::AlignRight);
         Rates[QStringLiteral("STAW_") + kind] = rate;
         connect(rate, &QDoubleSpinBox::valueChanged, this, [this] {
             changed();

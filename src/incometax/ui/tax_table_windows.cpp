@@ -55,6 +55,7 @@ TTabDochEdit::TTabDochEdit(shell::Program& program, QWidget* parent) : QDialog(p
     Stawka = new QSpinBox(this);
     Stawka->setObjectName(QStringLiteral("Stawka"));
     Stawka->setRange(0, 99);
+    Stawka->setAlignment(Qt::AlignRight);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Od dochodu"), OdDochodu);
     form->addRow(QStringLiteral("Stawka %"), Stawka);
@@ -137,7 +138,7 @@ void TTabDoch::reload(std::optional<int> podstawa)
         bound->setData(Qt::UserRole, b.PODSTAWA);
         bound->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DBGrid1->setItem(row, 0, bound);
-        DBGrid1->setItem(row, 1, new QTableWidgetItem(QString::number(b.PROCENT)));
+        DBGrid1->setItem(row, 1, shell::ui::numberItem(QString::number(b.PROCENT)));
         if (podstawa && b.PODSTAWA == *podstawa)
             at = row;
     }
@@ -185,6 +186,7 @@ TTabRycz::TTabRycz(shell::Program& program, QWidget* parent) : QDialog(parent), 
         auto* box = new QDoubleSpinBox(this);
         box->setObjectName(rows[i]);
         box->setRange(2.0, 10.0);
+        box->setAlignment(Qt::AlignRight);
         box->setSingleStep(0.1);
         box->setDecimals(1);
         Stawki[static_cast<size_t>(i)] = box;
@@ -267,6 +269,7 @@ TTabZUS::TTabZUS(shell::Program& program, QWidget* parent) : QDialog(parent), pr
         auto* box = new QDoubleSpinBox(this);
         box->setObjectName(contributionKeyName(key));
         box->setRange(0, 100);
+        box->setAlignment(Qt::AlignRight);
         box->setDecimals(2);
         box->setSingleStep(step);
         Stawki[key] = box;

@@ -306,8 +306,8 @@ QWidget* TFoFakt::buildItemsPage()
     termsSide->addWidget(new QLabel(QStringLiteral("Warunki płatności faktury"), page));
     DBPlatnosci = detailGrid(page, QStringLiteral("DBPlatnosci"),
                              {QStringLiteral("Do dnia"), QStringLiteral("Sposób"), QStringLiteral("Wartość")});
-    DBPlatnosci->horizontalHeader()->resizeSection(0, digit * 12);
-    DBPlatnosci->horizontalHeader()->resizeSection(2, digit * 12);
+    shell::ui::fitColumnTo(DBPlatnosci, 0, QStringLiteral("88.88.8888"));
+    shell::ui::fitColumnTo(DBPlatnosci, 2, QStringLiteral("9 999 999,99"));
     termsSide->addWidget(DBPlatnosci, 1);
     auto* totals = new QGridLayout;
     const std::pair<QString, QLabel**> rows[] = {{QStringLiteral("Wartość faktury:"), &WartoscFaktury},
@@ -436,6 +436,7 @@ void TFoFakt::showEvent(QShowEvent* event)
             showError(failed);
     }
     fillIssuers(readIssuerList(folder));
+    shell::ui::fitColumnsToContents(DBFaktury);
     focusGrid();
 }
 

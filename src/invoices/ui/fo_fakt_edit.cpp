@@ -179,7 +179,7 @@ TFoFaktEdit::TFoFaktEdit(shell::Program& program, InvoiceDraft draft, QWidget* p
     shell::ui::chainTabs({ID, NrFa, DataWyst, DataSprz, OdbNIP, OdbSymb, OdbNazwa, OdbNazwa2, OdbAdres, ButPlat, PlaNIP,
                           PlaSymb, PlaNazwa, PlaNazwa2, PlaAdres, Firma, Eksport, KsiegujVAT, ZdarzKod, ZdarzOpis,
                           ZdarzOpisDruk, ComboBox2, Zam, Trans, Formulka, Zaplacono, ZaplatyButtonFresh, Pozycje,
-                          ButPozDopisz, ButPozZmien, ButPozUsun, Platnosci, ButPlaDopisz, ButPlaZmien, ButPlaUsun, ButOK,
+                          ButPozDopisz, ButPozZmien, ButPozUsun, PozycjaOpis, Platnosci, ButPlaDopisz, ButPlaZmien, ButPlaUsun, ButOK,
                           ButAN});
     shell::ui::turnPagesWithKeys(Strony);
 

@@ -37,7 +37,7 @@ void showInvoiceItems(QTableWidget* grid, const std::vector<InvoiceItem>& items)
                                    i.BSWW,
                                    priceModeCode(i.BWYLICZ)};
         for (int c = 0; c < cells.size(); ++c)
-            grid->setItem(r, c, gridCell(cells[c], c == 2 || c == 3 || c == 4 || c == 6 || c == 7 || c == 8));
+            grid->setItem(r, c, gridCell(cells[c], c >= 2 && c <= 8));
     }
 }
 

@@ -90,7 +90,10 @@ TFoPokaz::TFoPokaz(QWidget* parent)
     bar->addSeparator();
     actPrint = addTextButton(bar, QStringLiteral("Drukuj..."), QStringLiteral("Drukowanie wg ustawionych parametrów"));
     actPdf = addTextButton(bar, QStringLiteral("Zapisz PDF..."), QStringLiteral("Zapisanie wydruku w pliku PDF"));
-    actExit = addTextButton(bar, QStringLiteral("Wyjście"), QStringLiteral("Zamknięcie okna"));
+    actExit = addTextButton(bar, QStringLiteral("&Wyjście"), QStringLiteral("Zamknięcie okna"));
+    // Esc closes the preview as it closes every dialog; Alt+W as the button's caption says.
+    actExit->setShortcut(QKeySequence(Qt::Key_Escape));
+    actExit->setShortcutContext(Qt::WindowShortcut);
 
     auto zoomTo = [this](ZoomMode mode) {
         view->setZoomMode(mode);

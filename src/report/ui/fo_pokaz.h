@@ -1,7 +1,7 @@
 #pragma once
 // The print preview window: every printout is shown here before it is printed. There is at most
 // one; a further request shows its report in the window already open. The window opens
-// maximized and without a close box; "Wyjście" closes and frees it.
+// maximized and without a close box; "&Wyjście" (or Esc) closes and frees it.
 
 #include "report/page_model.h"
 #include "report/report.h"

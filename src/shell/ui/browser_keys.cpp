@@ -1,5 +1,7 @@
 #include "shell/ui/browser_keys.h"
 
+#include "shell/ui/keyboard_rules.h"
+
 #include <QKeyEvent>
 #include <QObject>
 #include <QWidget>
@@ -60,6 +62,7 @@ private:
 
 void onEnter(QWidget* field, std::function<void()> search)
 {
+    markOwnEnter(field);
     field->installEventFilter(new OnEnter(field, std::move(search)));
 }
 

@@ -21,6 +21,9 @@ void connectCatalogueActions(const CatalogueButtons& buttons, QWidget* grid, con
                              const std::function<void()>& change, const std::function<void()>& remove)
 {
     installBrowserKeys(grid, add, change, remove);
+    // The list opens with the cursor in its grid, where the three keys work, unless the window
+    // puts it elsewhere.
+    grid->setFocus();
     QObject::connect(buttons.add, &QPushButton::clicked, buttons.add, [add] { add(); });
     QObject::connect(buttons.change, &QPushButton::clicked, buttons.change, [change] { change(); });
     QObject::connect(buttons.remove, &QPushButton::clicked, buttons.remove, [remove] { remove(); });

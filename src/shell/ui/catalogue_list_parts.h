@@ -29,7 +29,8 @@ struct CatalogueButtons {
     QPushButton* remove;
 };
 
-// Makes the three buttons, and Insert, Space and Delete on the grid, run the three actions.
+// Makes the three buttons, and Insert, Space and Delete on the grid, run the three actions; the
+// window opens with the cursor in the grid.
 void connectCatalogueActions(const CatalogueButtons& buttons, QWidget* grid, const std::function<void()>& add,
                              const std::function<void()>& change, const std::function<void()>& remove);
 

@@ -1,7 +1,9 @@
 #include "shell/ui/widgets.h"
 
 #include "shell/amount_format.h"
+#include "shell/ui/keyboard_rules.h"
 #include "shell/ui/upper_case_validator.h"
+#include "shell/ui/window_memory.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidgetItem>
 
 namespace shell::ui {
 
@@ -92,6 +95,22 @@ void fitDigits(QLineEdit* field, int characters)
     field->setMinimumWidth(field->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, field).width());
 }
 
+void fitPath(QLineEdit* field)
+{
+    const auto fit = [field] {
+        // The room a 1366-pixel screen leaves for a field beside its window's frame, labels and buttons.
+        const int widest = 1366 - 320;
+        QStyleOptionFrame frame;
+        frame.initFrom(field);
+        const QSize text(field->fontMetrics().horizontalAdvance(field->text()) + 16, field->fontMetrics().height());
+        const int wanted = field->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, field).width();
+        field->setMinimumWidth(std::min(wanted, widest));
+        field->setToolTip(field->text());
+    };
+    fit();
+    QObject::connect(field, &QLineEdit::textChanged, field, fit);
+}
+
 void turnPagesWithKeys(QTabWidget* pages)
 {
     QWidget* window = pages->window();
@@ -118,6 +137,7 @@ void setUpGrid(QTableView* grid)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    makeOneTabStop(grid);
     grid->setWordWrap(false);
     QHeaderView* rows = grid->verticalHeader();
     rows->hide();
@@ -128,6 +148,27 @@ void setUpGrid(QTableView* grid)
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setStretchLastSection(true);
     columns->setHighlightSections(false);
+}
+
+void fitColumnsToContents(QTableView* grid)
+{
+    if (!hasRememberedWidths(grid))
+        grid->resizeColumnsToContents();
+}
+
+void fitColumnTo(QTableView* grid, int column, const QString& sample)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    // The cell's margins on both sides, as the grid draws them.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 8;
+    header->resizeSection(column, std::max(header->sectionSizeHint(column), grid->fontMetrics().horizontalAdvance(sample) + margins));
+}
+
+QTableWidgetItem* numberItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
 }
 
 QToolButton* pickerButton(QWidget* parent, const QString& name)

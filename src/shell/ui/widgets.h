@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QTableWidgetItem;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -38,15 +39,29 @@ Money amountIn(const QLineEdit* field);
 void showAmount(QLineEdit* field, Money value);
 
 // Sets up a grid as every grid of the program is: whole rows chosen one at a time, nothing edited in
-// place, no row numbers, each row one line high, and columns the user may drag wider or narrower,
+// place, one Tab stop, no row numbers, each row one line high, and columns the user may drag wider or narrower,
 // the last one taking the width that is left.
 void setUpGrid(QTableView* grid);
+
+// Sizes each column of the grid to the widest of its heading and the values of the rows it shows
+// (its first page), unless the widths the user left it with were put back (window_memory.h).
+void fitColumnsToContents(QTableView* grid);
+// Makes a column of the grid wide enough for `sample` ("88.88.8888", an amount) and its heading.
+void fitColumnTo(QTableView* grid, int column, const QString& sample);
+
+// A grid cell holding a number (an amount, a percentage, a rate): right-aligned, as every number.
+QTableWidgetItem* numberItem(const QString& text);
 
 // As many characters as the widest amount a field shows: "-99 999 999,99".
 inline constexpr int AmountDigits = 15;
 
 // Makes the field wide enough to show `characters` digits whole (an account number, an amount).
 void fitDigits(QLineEdit* field, int characters);
+
+// Makes a field that holds a folder or a file path as wide as the path it holds, so that it shows
+// the path whole, but never wider than a window on a 1366-pixel screen leaves room for; the whole
+// path is its hint too. It follows every change of the path.
+void fitPath(QLineEdit* field);
 
 // Makes Ctrl+Tab and Ctrl+Shift+Tab (and Ctrl+PgDown, Ctrl+PgUp) turn the pages anywhere in the
 // window, wherever the cursor stands, going round from the last page to the first.

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QTableView>
 #include <QWidget>
@@ -16,6 +17,7 @@ namespace shell::ui {
 namespace {
 
 const char* const Restored = "windowMemoryRestored";
+const char* const WidthsRestored = "windowMemoryWidthsRestored";
 
 QString windowKey(const QWidget* window)
 {
@@ -31,7 +33,46 @@ QList<QTableView*> namedGrids(QWidget* window)
     return grids;
 }
 
+// The height a window manager adds above a window for its title bar.
+constexpr int TitleBarHeight = 30;
+
+// The screen of the program's main window: the one the window's owner stands on, else the one a
+// shown main window of the program stands on, else the first.
+QScreen* mainWindowScreen(const QWidget* window)
+{
+    if (const QWidget* parent = window->parentWidget())
+        return parent->window()->screen();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible() && qobject_cast<QMainWindow*>(top) && isProgramWindow(top))
+            return top->screen();
+    return QGuiApplication::primaryScreen();
+}
+
 } // namespace
+
+bool hasRememberedWidths(const QTableView* grid)
+{
+    return grid->property(WidthsRestored).toBool();
+}
+
+void placeOnScreen(QWidget* window, const QRect& available)
+{
+    // The window's frame where the platform knows it already; the title bar at least above it.
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const int left = inner.left() - frame.left(), right = frame.right() - inner.right();
+    const int top = std::max(inner.top() - frame.top(), TitleBarHeight), bottom = frame.bottom() - inner.bottom();
+    const int width = std::min(window->width(), available.width() - left - right);
+    const int height = std::min(window->height(), available.height() - top - bottom);
+    if (width != window->width() || height != window->height())
+        window->resize(std::max(width, window->minimumWidth()), std::max(height, window->minimumHeight()));
+    const int outerWidth = window->width() + left + right;
+    const int outerHeight = window->height() + top + bottom;
+    // move() places the frame's corner; the title bar is counted above the window.
+    const int x = available.left() + std::max(0, (available.width() - outerWidth) / 2);
+    const int y = available.top() + std::max(0, (available.height() - outerHeight) / 2) + top - (inner.top() - frame.top());
+    window->move(x, y);
+}
 
 WindowMemory::WindowMemory(std::unique_ptr<QSettings> settings, QObject* parent)
     : QObject(parent), settings_(std::move(settings))
@@ -49,6 +90,8 @@ void WindowMemory::restore(QWidget* window)
         window->restoreGeometry(geometry);
     else if (qobject_cast<QMainWindow*>(window))
         window->setWindowState(window->windowState() | Qt::WindowMaximized);
+    else if (const QScreen* screen = mainWindowScreen(window))
+        placeOnScreen(window, screen->availableGeometry());
     for (QTableView* grid : namedGrids(window)) {
         const QList<QVariant> widths = settings_->value(key + QLatin1Char('/') + grid->objectName()).toList();
         QHeaderView* header = grid->horizontalHeader();
@@ -57,6 +100,7 @@ void WindowMemory::restore(QWidget* window)
         for (int column = 0; column < widths.size(); ++column)
             if (const int width = widths[column].toInt(); width > 0)
                 header->resizeSection(column, width);
+        grid->setProperty(WidthsRestored, true);
     }
 }
 

@@ -108,6 +108,22 @@ QStringList cutTexts(QWidget* window)
             if (header->sectionSize(column) < header->fontMetrics().horizontalAdvance(text) + 8)
                 cut << QStringLiteral("heading: ") + text;
         }
+        // The values of the rows on show, inside the margins the grid draws them with.
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const int first = std::max(grid->rowAt(0), 0);
+        const int last = grid->rowAt(grid->viewport()->height() - 1) < 0 ? grid->model()->rowCount() - 1
+                                                                           : grid->rowAt(grid->viewport()->height() - 1);
+        for (int row = first; row <= last && row < grid->model()->rowCount(); ++row)
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->isSectionHidden(column) || grid->isRowHidden(row))
+                    continue;
+                const QModelIndex at = grid->model()->index(row, column);
+                const QString text = at.data(Qt::DisplayRole).toString();
+                if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                    continue;
+                if (grid->columnWidth(column) < grid->fontMetrics().horizontalAdvance(text) + margins)
+                    cut << QStringLiteral("value: ") + text;
+            }
     }
     return cut;
 }

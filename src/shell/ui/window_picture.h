@@ -14,7 +14,8 @@ namespace shell::ui {
 bool saveWindowPicture(QWidget* window, const QString& pngPath);
 
 // The texts of the window that do not fit where they are shown: labels, buttons, check boxes,
-// group titles, tab captions and grid headings, each as "kind: text". Empty when all read whole.
+// fields, group titles, tab captions, grid headings and the values of the grid rows on show, each
+// as "kind: text". Empty when all read whole.
 QStringList cutTexts(QWidget* window);
 
 } // namespace shell::ui

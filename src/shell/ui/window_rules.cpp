@@ -1,5 +1,7 @@
 #include "shell/ui/window_rules.h"
 
+#include "shell/ui/keyboard_rules.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -76,6 +78,7 @@ int captionWidth(const QWidget* window)
 void keepWindowRules()
 {
     qApp->installEventFilter(new WindowRules(qApp));
+    keepKeyboardRules();
 }
 
 } // namespace shell::ui

@@ -3,7 +3,7 @@
 // its caption needs, so that the title bar shows the caption whole, and its grids' columns at
 // least as wide as their headings; its tool bar buttons answer Alt with the letter marked by "&"
 // in their captions; and a main window's status bar keeps its panels while the mouse rests on
-// something with a hint. The rules watch the whole
+// something with a hint; and the keyboard works as keyboard_rules.h tells. The rules watch the whole
 // application; Qt's own dialogs (message boxes, file and printer dialogs) are left alone.
 
 class QObject;

@@ -32,6 +32,7 @@ QDoubleSpinBox* rateField(QWidget* parent, const QString& name)
     field->setDecimals(4);
     field->setRange(0, 9999.9999);
     field->setSingleStep(0.01);
+    field->setAlignment(Qt::AlignRight);
     field->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     return field;
 }

@@ -282,16 +282,16 @@ TEST_F(IncomeTaxBrowsers, Pit5PrintDialogPreviewsThePageChosenForTheScreensMonth
     ASSERT_TRUE(waitUntil([] { return TParQRPIT511::current() == nullptr; })) << "a closed dialog is freed";
 }
 
-// The Tab key goes from the catalogue buttons to the grid and on to what stands below it; in a
-// grid with rows it goes from cell to cell.
+// The Tab key goes from the catalogue buttons to the grid and on to what stands below it; a grid
+// is one stop, rows or none.
 TEST_F(IncomeTaxBrowsers, TheBrowsersKeepTheirTabOrder)
 {
     const int owner = addOwner("ADAMSKI", 100);
     TSpolka owners(program);
-    EXPECT_EQ(tabWalkFrom(&owners, owners.ButDopisz, 6), "ButDopisz ButZmien ButUsun ButZrodla DBGrid1 DBGrid1");
+    EXPECT_EQ(tabWalkFrom(&owners, owners.ButDopisz, 6), "ButDopisz ButZmien ButUsun ButZrodla DBGrid1 qt_tabwidget_tabbar");
     owners.hide();
     TZrodla sources(program, owner);
-    EXPECT_EQ(tabWalkFrom(&sources, sources.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 Miesiace Miesiace");
+    EXPECT_EQ(tabWalkFrom(&sources, sources.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 Miesiace ButOK");
     sources.hide();
     TTabDoch scale(program);
     EXPECT_EQ(tabWalkFrom(&scale, scale.ButDopisz, 6), "ButDopisz ButZmien ButUsun DBGrid1 ButOK ButDopisz");

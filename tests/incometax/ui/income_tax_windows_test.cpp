@@ -273,6 +273,21 @@ TEST_F(IncomeTaxWindows, TaxTableDialogs)
     EXPECT_EQ(readContributionSettings(folder.path()).settings[ContributionKey::PUE], zl("10"));
     checkOpeningSize(&rates, QStringLiteral("tab_zus"));
 
+    // The scale opens with the cursor in its grid, so Insert adds a bracket at once.
+    TTabDoch scale(program);
+    scale.show();
+    scale.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return scale.isActiveWindow(); }));
+    ASSERT_EQ(QApplication::focusWidget(), scale.DBGrid1);
+    bool bracketDialogOpened = false;
+    driveModal<TTabDochEdit>([&] { pressKey(QApplication::focusWidget(), Qt::Key_Insert); },
+                             [&](TTabDochEdit& edit) {
+                                 bracketDialogOpened = true;
+                                 edit.reject();
+                             });
+    EXPECT_TRUE(bracketDialogOpened);
+    scale.close();
+
     TTabRycz flat(program);
     flat.show();
     EXPECT_EQ(readFlatRates(folder.path()).rates, FlatRates{}) << "a missing file is written with the defaults";

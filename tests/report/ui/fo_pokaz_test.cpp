@@ -91,7 +91,7 @@ TEST_F(Preview, OnePageReportOpensMaximizedWithoutCloseBoxAndEveryPageButtonShow
     EXPECT_FALSE(window->actWholePage->isChecked());
     EXPECT_EQ(window->actPrint->text(), QStringLiteral("Drukuj..."));
     EXPECT_EQ(window->actPrint->toolTip(), QStringLiteral("Drukowanie wg ustawionych parametrów"));
-    EXPECT_EQ(window->actExit->text(), QStringLiteral("Wyjście"));
+    EXPECT_EQ(window->actExit->text(), QStringLiteral("&Wyjście"));
     EXPECT_EQ(window->actExit->toolTip(), QStringLiteral("Zamknięcie okna"));
     EXPECT_EQ(window->actNext->toolTip(), QStringLiteral("Następna strona"));
     EXPECT_FALSE(window->actNext->icon().isNull());
@@ -222,6 +222,18 @@ TEST_F(Preview, ASecondRequestShowsTheNewReportInTheSameWindow)
     TFoPokaz* third = TFoPokaz::request(makeDocument(QStringLiteral("Trzeci"), 1));
     EXPECT_NE(third, nullptr);
     EXPECT_EQ(third->windowTitle(), QStringLiteral("Trzeci - Stron:1 ZAKOŃCZONO"));
+}
+
+// The keyboard closes the preview: Esc, and Alt+W of "&Wyjście".
+TEST_F(Preview, EscAndAltWCloseThePreview)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers(Qt::NoModifier)},
+                                         std::pair{Qt::Key_W, Qt::KeyboardModifiers(Qt::AltModifier)}}) {
+        TFoPokaz* window = TFoPokaz::request(makeDocument(QStringLiteral("Księga przychodów"), 2));
+        ASSERT_TRUE(waitUntil([&] { return window->isActiveWindow(); }));
+        pressShortcut(window->view, key, modifiers);
+        EXPECT_TRUE(waitUntil([] { return TFoPokaz::current() == nullptr; })) << QKeySequence(key | modifiers).toString().toStdString();
+    }
 }
 
 TEST_F(Preview, PdfButtonWritesTheReportToTheChosenFile)

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -66,6 +68,25 @@ TEST_F(WindowMemoryTest, AWindowOpensAgainWithTheSizeAndColumnWidthsItWasLeftWit
     again.show();
     EXPECT_EQ(again.size(), QSize(640, 410));
     EXPECT_EQ(again.grid->horizontalHeader()->sectionSize(0), 157);
+}
+
+// A window with no remembered place opens in the middle of the screen, title bar included; one
+// taller than the screen is made to fit it.
+TEST_F(WindowMemoryTest, AWindowWithoutAPlaceOpensCentredAndWhollyOnTheScreen)
+{
+    auto remembered = memory();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    memory_test::ListWindow window;
+    window.show();
+    EXPECT_NEAR(window.frameGeometry().center().x(), available.center().x(), 1);
+    EXPECT_GE(window.geometry().top(), available.top() + 30);
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+
+    memory_test::ListWindow tall;
+    tall.resize(available.width() + 200, available.height() + 300);
+    tall.show();
+    EXPECT_GE(tall.geometry().top(), available.top() + 30);
+    EXPECT_TRUE(available.contains(tall.frameGeometry())) << tall.frameGeometry().width() << "x" << tall.frameGeometry().height();
 }
 
 TEST_F(WindowMemoryTest, AMainWindowOpensMaximizedTheFirstTimeOnly)

@@ -1,4 +1,4 @@
-// The main window opens the one transfer list from its speed button "Przele&wy", the menu item
+// The main window opens the one transfer list from its speed button "Przelew&y", the menu item
 // "Prze&lewy" and the first node of the tree "Ewidencje dodatkowe", and closes it with the company.
 
 #include "ledger/ledger_fixture.h"
