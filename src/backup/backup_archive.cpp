@@ -93,9 +93,6 @@ BackupRecord BackupArchive::create(BackupType type, const QString& comment, cons
         status(QStringLiteral("Tworzenie kopii"));
     QDateTime when = now;
     when.setTime(QTime::fromMSecsSinceStartOfDay(now.time().msecsSinceStartOfDay()));
-    const std::vector<BackupRecord> existing = list();
-    if (!existing.empty() && existing.back().Czas >= when)
-        when = existing.back().Czas.addMSecs(1);
 
     const QString zipPath = QDir(program_.ArchiveFolder()).filePath(QStringLiteral("kopia.aks"));
     QFile::remove(zipPath);
@@ -116,6 +113,10 @@ BackupRecord BackupArchive::create(BackupType type, const QString& comment, cons
 
     store::Database& db = table_->database();
     store::UnitOfWork unit(db);
+    // The latest copy is read inside the unit, so two programs never store copies of one moment.
+    const std::vector<BackupRecord> existing = list();
+    if (!existing.empty() && existing.back().Czas >= when)
+        when = existing.back().Czas.addMSecs(1);
     table_->append();
     store::Record& record = table_->buffer();
     record.setValue(QStringLiteral("Czas"), when);
