@@ -2,6 +2,7 @@
 // seven column totals as the service dialog "Sumy za miesiąc" makes it.
 
 #include "commands.h"
+#include "company_unit.h"
 #include "errors.h"
 #include "json_io.h"
 #include "json_records.h"
@@ -45,16 +46,19 @@ int correct(CommandContext& context)
                     QStringLiteral("korekta sum miesięcznych"));
 
     store::TableStore& tables = context.program.tables();
-    auto cursor = tables.open(store::Alias::RORODIROFIRMA, SumsTable);
-    if (!cursor->findKey({month}))
-        throw Refusal(shell::monthSumsMissingMessage(month));
-    store::Record row = cursor->record();
-    applyJson(object, row);
-    if (!shell::writeMonthSumCorrection(tables, month, shell::monthSumCorrectionOf(row)))
-        throw Refusal(shell::monthSumsMissingMessage(month));
-    cursor = tables.open(store::Alias::RORODIROFIRMA, SumsTable);
-    cursor->findKey({month});
-    writeJson(context.out, recordToJson(cursor->record()));
+    const store::Record corrected = inCompanyUnit(context, [&] {
+        auto cursor = tables.open(store::Alias::RORODIROFIRMA, SumsTable);
+        if (!cursor->findKey({month}))
+            throw Refusal(shell::monthSumsMissingMessage(month));
+        store::Record row = cursor->record();
+        applyJson(object, row);
+        if (!shell::writeMonthSumCorrection(tables, month, shell::monthSumCorrectionOf(row)))
+            throw Refusal(shell::monthSumsMissingMessage(month));
+        cursor = tables.open(store::Alias::RORODIROFIRMA, SumsTable);
+        cursor->findKey({month});
+        return cursor->record();
+    });
+    writeJson(context.out, recordToJson(corrected));
     return ExitSuccess;
 }
 

@@ -208,10 +208,11 @@ bool IncomeSources::hasAny(int ownerLp) const
 store::Record IncomeSources::add(int ownerLp, const store::Record& typed)
 {
     const store::Record input = sourceInput(typed);
+    auto cursor = openSources(program_);
+    // The owner is found inside the unit, so another program cannot delete it in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (!Owners(program_).find(ownerLp))
         throw store::StoreError(QStringLiteral("Nie ma właściciela numer %1.").arg(ownerLp));
-    auto cursor = openSources(program_);
-    store::UnitOfWork work(cursor->databasePtr());
     cursor->append();
     writeInto(cursor->buffer(), input);
     cursor->buffer().setInteger(QStringLiteral("LpSpolki"), ownerLp);

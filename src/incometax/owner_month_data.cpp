@@ -167,10 +167,11 @@ store::Record OwnerMonthData::save(int ownerLp, int month, const store::Record& 
 {
     shell::checkRange(month, 1, 12, QStringLiteral("MC"));
     checkMonthDataInput(typed);
+    auto cursor = openMonths(program_, ownerLp);
+    // The owner is found inside the unit, so another program cannot delete it in between.
+    store::UnitOfWork work(cursor->databasePtr());
     if (!Owners(program_).find(ownerLp))
         throw store::StoreError(QStringLiteral("Nie ma właściciela numer %1.").arg(ownerLp));
-    auto cursor = openMonths(program_, ownerLp);
-    store::UnitOfWork work(cursor->databasePtr());
     if (cursor->findKey({ownerLp, month})) {
         cursor->edit();
     } else {

@@ -84,11 +84,11 @@ void PostPurchaseToLedger(shell::Program& program, bool add, const store::Record
     const bool write = add && hasLedgerAmounts(purchaseDocument);
 
     auto cursor = openLedgerByOrigin(program);
+    // The entry is found inside the unit that changes it.
+    store::UnitOfWork unit(cursor->databasePtr());
     const bool found = cursor->findKey({ledger::OriginPurchases, received, lp});
     if (!found && !write)
         return;
-
-    store::UnitOfWork unit(cursor->databasePtr());
 
     if (found) {
         if (!write) {

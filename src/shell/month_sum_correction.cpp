@@ -1,6 +1,7 @@
 #include "shell/month_sum_correction.h"
 
 #include "store/table_store.h"
+#include "store/unit_of_work.h"
 
 namespace shell {
 
@@ -46,6 +47,7 @@ bool writeMonthSumCorrection(store::TableStore& tables, int month, const MonthSu
     for (const CorrectedField& field : correctedFields)
         (totals.*field.total).checkInputLimit(QString::fromLatin1(field.name));
     auto sums = tables.open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
+    store::UnitOfWork work(sums->databasePtr());
     if (!sums->findKey({month}))
         return false;
     sums->edit();
@@ -53,6 +55,7 @@ bool writeMonthSumCorrection(store::TableStore& tables, int month, const MonthSu
     for (const CorrectedField& field : correctedFields)
         row.setMoney(QString::fromLatin1(field.name), totals.*field.total);
     sums->post();
+    work.commit();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "store/database.h"
 #include "store/store_error.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -82,7 +83,7 @@ protected:
         cursor->append();
         for (const auto& [name, value] : fields)
             cursor->buffer().setValue(name, value);
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 };
 

@@ -8,6 +8,7 @@
 #include "shell/program.h"
 #include "store/cursor.h"
 #include "store/table_store.h"
+#include "support/in_unit.h"
 
 #include <QJsonArray>
 
@@ -196,8 +197,10 @@ TEST_F(InvoicePostingCommandsTest, TheCompanyCheckFindsARegisterDocumentThatDisa
     const auto changeDocument = [&](const std::function<void(store::Cursor&)>& change) {
         inCompany([&](shell::Program& program) {
             auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("rejs"));
-            cursor->first();
-            change(*cursor);
+            inUnit(*cursor, [&] {
+                cursor->first();
+                change(*cursor);
+            });
         });
     };
     changeDocument([](store::Cursor& c) {

@@ -8,6 +8,7 @@
 #include "shell/program.h"
 #include "store/table_store.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <QJsonDocument>
 
@@ -172,7 +173,7 @@ TEST(JsonRecords, ThroughAStoredTableTextIsCutToItsWidth)
                                {QStringLiteral("Zaplat_Ter"), QJsonValue::Null},
                                {QStringLiteral("ZAPIS"), 1}},
                    cursor->buffer());
-    cursor->post();
+    inUnit(*cursor, [&] { cursor->post(); });
 
     const QJsonObject out = cli::recordToJson(cursor->record());
     EXPECT_EQ(out.value(QStringLiteral("TRESC")).toString(), longText.left(40));

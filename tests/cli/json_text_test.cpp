@@ -12,6 +12,7 @@
 #include "store/database.h"
 #include "store/table_store.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,7 +114,7 @@ TEST(JsonText, LedgerEntriesReadFromTheStoreComeOutAsBefore)
         r.setText(QStringLiteral("TRESC"), QString::fromUtf8(e.text));
         r.setMoney(QStringLiteral("SPRZED_WYR"), Money::fromUnits(e.units));
         r.setBoolean(QStringLiteral("ZAPIS"), e.units > 0);
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
     // What no window writes but a file may hold: dates that are no dates or not in the stored form,
     // text that is not UTF-8 or starts with a byte-order mark, a number in a text field.

@@ -6,6 +6,7 @@
 #include "shell/month_sums.h"
 #include "shell/program.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,7 +24,7 @@ TEST(CliSums, PrintsTheTwelveMonthRowsOfTheCompany)
         program.openCompany(QStringLiteral("ALFA"), QStringLiteral("Alfa"), catalogue.find(numFir)->text(QStringLiteral("Folder")));
         shell::LedgerColumnAmounts entry;
         entry.KOSZTY = Money::parse(QStringLiteral("100.25")).value();
-        shell::UpdateMonthSums(program, 3, true, entry);
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, entry); });
     }
 
     const CliRun run = runIn(tmp.path(), {QStringLiteral("--company"), QStringLiteral("ALFA"), QStringLiteral("sums")});

@@ -13,6 +13,7 @@
 #include "shell/company_catalogue.h"
 #include "shell/input_rules.h"
 #include "store/store_error.h"
+#include "support/in_unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,14 +318,14 @@ TEST_F(IncomeTaxData, TheComputationReadsTheCompanysTables)
         sums->edit();
         sums->buffer().setMoney(QStringLiteral("SPRZED_WYR"), Money::fromZloty(10000));
         sums->buffer().setMoney(QStringLiteral("KOSZTY"), Money::fromZloty(4000));
-        sums->post();
+        inUnit(*sums, [&] { sums->post(); });
         auto ledger = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("oper"));
         for (const auto& [code, day, amount] : {std::tuple{"REM-P", 2, 500}, {"REM-K", 30, 700}, {"REM-K", 31, 800}}) {
             ledger->append();
             ledger->buffer().setText(QStringLiteral("KONTO"), QString::fromLatin1(code));
             ledger->buffer().setDate(QStringLiteral("DataKsieg"), QDate(2026, 1, day));
             ledger->buffer().setMoney(QStringLiteral("TOWARY"), Money::fromZloty(amount));
-            ledger->post();
+            inUnit(*ledger, [&] { ledger->post(); });
         }
     }
     store::Record january = OwnerMonthData(program).read(lp, 1);

@@ -4,6 +4,7 @@
 
 #include "invoice_fixture.h"
 #include "invoices/invoice_details.h"
+#include "support/in_unit.h"
 
 using namespace invoices;
 
@@ -98,7 +99,7 @@ TEST_F(InvoiceDetailsTest, ItemsWrittenBackFromTheEditorKeepTheirOrderAndFigures
     {
         auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, InvoiceItemTable);
         for (cursor->first(); !cursor->eof();)
-            cursor->remove();
+            inUnit(*cursor, [&] { cursor->remove(); });
     }
     for (const InvoiceItem& item : draft.items())
         append(InvoiceItemTable, itemRecord(item, A1));

@@ -5,6 +5,7 @@
 #include "invoices/invoice_records.h"
 #include "ledger/ledger_fixture.h"
 #include "store/cursor.h"
+#include "support/in_unit.h"
 
 class InvoiceTest : public CompanyTest {
 protected:
@@ -30,7 +31,7 @@ protected:
         cursor->append();
         invoices::setInvoiceKey(cursor->buffer(), {series, number});
         cursor->buffer().setDate(QStringLiteral("BDATA"), QDate(2026, 3, 5));
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 
     // Writes a record of a company table as it stands, every field that is not empty.
@@ -41,13 +42,13 @@ protected:
         for (int f = 0; f < static_cast<int>(record.table().fields.size()); ++f)
             if (!record.value(f).isNull())
                 cursor->buffer().setValue(f, record.value(f));
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 
     void deleteHeader(const QString& series, int number)
     {
         auto cursor = invoiceHeaders();
         ASSERT_TRUE(cursor->findKey(invoices::invoiceKeyValues({series, number})));
-        cursor->remove();
+        inUnit(*cursor, [&] { cursor->remove(); });
     }
 };

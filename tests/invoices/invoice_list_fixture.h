@@ -5,6 +5,7 @@
 #include "catalogues/contractors.h"
 #include "invoices/invoice_draft.h"
 #include "invoices/invoice_fixture.h"
+#include "support/in_unit.h"
 
 struct StoredInvoice {
     QString series;
@@ -45,7 +46,7 @@ protected:
         h.setMoney(QStringLiteral("BWARTnet"), net);
         h.setMoney(QStringLiteral("BWARTvat"), vat);
         h.setMoney(QStringLiteral("BWARTbrut"), net + vat);
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
         return cursor->record().rowId();
     }
 
@@ -56,7 +57,7 @@ protected:
         const store::Record r = invoices::itemRecord(item, number);
         for (int f = 0; f < static_cast<int>(r.table().fields.size()); ++f)
             cursor->buffer().setValue(f, r.value(f));
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 
     void storeTerm(const invoices::InvoiceNumber& number, const invoices::PaymentTerm& term)
@@ -66,7 +67,7 @@ protected:
         const store::Record r = invoices::termRecord(term, number);
         for (int f = 0; f < static_cast<int>(r.table().fields.size()); ++f)
             cursor->buffer().setValue(f, r.value(f));
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 
     store::Record addContractor(const QString& symbol, const QString& name)

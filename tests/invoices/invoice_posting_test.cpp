@@ -9,6 +9,7 @@
 #include "registers/sales_register.h"
 #include "shell/company_catalogue.h"
 #include "store/store_error.h"
+#include "support/in_unit.h"
 
 using namespace invoices;
 
@@ -170,7 +171,7 @@ TEST_F(InvoicePostingTest, AMissingRegisterDocumentIsMadeAnewOnAChangeAndSkipped
     const auto dropDocument = [&] {
         auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, registers::SalesTable);
         cursor->first();
-        cursor->remove();
+        inUnit(*cursor, [&] { cursor->remove(); });
     };
     dropDocument();
     save(*storedInvoiceDraft(program, {QStringLiteral("A"), 1}, parameters));

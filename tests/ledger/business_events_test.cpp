@@ -4,6 +4,7 @@
 #include "ledger/business_events.h"
 #include "ledger/ledger_columns.h"
 #include "ledger_fixture.h"
+#include "support/in_unit.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(BusinessEventsTest, ChangingKeepsTheStatisticsAndRefusesAnotherEventsCode
 {
     event("SPR", 7);
     event("KOSZT", 14);
-    UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("100"));
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("100")); });
 
     // Saving without changing the code is accepted.
     EXPECT_NO_THROW(events.modify(QStringLiteral("SPR"), {QStringLiteral("SPR"), QStringLiteral("Sprzedaż"), 8}));
@@ -107,9 +108,9 @@ TEST_F(BusinessEventsTest, ChoosingRefusesWrongColumnsAndStockTakingForTheRegist
 TEST_F(BusinessEventsTest, StatisticsMoveByMonthAndIgnoreUnknownCodesAndMonths)
 {
     event("SPR", 7);
-    UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("100"));
-    UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("0.0001"));
-    UpdateEventStatistics(program, QStringLiteral("SPR"), 12, false, true, zl("50")); // a purchase document
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("100")); });
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("0.0001")); });
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("SPR"), 12, false, true, zl("50")); }); // a purchase document
     store::Record spr = *events.find(QStringLiteral("SPR"));
     EXPECT_EQ(spr.money(QStringLiteral("Wart03")), zl("100.0001"));
     EXPECT_EQ(spr.integer(QStringLiteral("Il03")), 2);
@@ -117,11 +118,11 @@ TEST_F(BusinessEventsTest, StatisticsMoveByMonthAndIgnoreUnknownCodesAndMonths)
     EXPECT_EQ(spr.money(QStringLiteral("WartRok")), zl("50.0001"));
     EXPECT_EQ(spr.integer(QStringLiteral("IlRok")), 3);
 
-    UpdateEventStatistics(program, QStringLiteral("SPR"), 3, false, false, zl("100.0001"));
-    UpdateEventStatistics(program, QStringLiteral("SPR"), 13, true, true, zl("7"));
-    UpdateEventStatistics(program, QStringLiteral("spr"), 3, true, true, zl("7"));   // not exactly the code
-    UpdateEventStatistics(program, QStringLiteral("NIEMA"), 3, true, true, zl("7"));
-    UpdateEventStatistics(program, QString(), 3, true, true, zl("7"));
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("SPR"), 3, false, false, zl("100.0001")); });
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("SPR"), 13, true, true, zl("7")); });
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("spr"), 3, true, true, zl("7")); });   // not exactly the code
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QStringLiteral("NIEMA"), 3, true, true, zl("7")); });
+    inCompanyUnit(program, [&] { UpdateEventStatistics(program, QString(), 3, true, true, zl("7")); });
     spr = *events.find(QStringLiteral("SPR"));
     EXPECT_EQ(spr.money(QStringLiteral("Wart03")), Money());
     EXPECT_EQ(spr.integer(QStringLiteral("Il03")), 1);

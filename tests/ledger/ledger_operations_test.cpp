@@ -5,6 +5,7 @@
 #include "ledger/ledger_operations.h"
 #include "ledger_fixture.h"
 #include "store/store_error.h"
+#include "support/in_unit.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
         v.Zrodlo = QString::fromLatin1(origin);
         v.ZrodloLP = 7;
         FillLedgerEntry(QStringLiteral("REJZ"), QStringLiteral("RZ-7"), QString(), v, cursor->buffer());
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
         return cursor->record().integer(QStringLiteral("LP"));
     }
 };
@@ -200,7 +201,7 @@ TEST_F(LedgerOperationsTest, EntriesOfTheRegistersAreNotChangedAndDeletedOnlyWit
     v.amounts.UBOCZNE = zl("-10");
     v.Zrodlo = QStringLiteral("RZ");
     FillLedgerEntry(QStringLiteral("REJZ"), QStringLiteral("RZ-8"), QString(), v, cursor->buffer());
-    cursor->post();
+    inUnit(*cursor, [&] { cursor->post(); });
     EXPECT_THROW(ledgerOps.remove(cursor->record().integer(QStringLiteral("LP")), Yes), LedgerRefusal);
 }
 

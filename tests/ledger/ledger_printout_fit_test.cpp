@@ -9,6 +9,7 @@
 #include "shell/company_data.h"
 #include "shell/month_sums.h"
 #include "support/gui_application.h"
+#include "support/in_unit.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -62,8 +63,8 @@ TEST_F(LedgerPrintoutFitTest, EveryTextFitsItsCell)
         v.amounts.PUSTA = -usual;
         cursor->append();
         FillLedgerEntry(QStringLiteral("KSIEGA"), QString(20, QLatin1Char('W')), QString(), v, cursor->buffer());
-        cursor->post();
-        shell::UpdateMonthSums(program, 1 + i % 3, true, monthSumAmounts(v.amounts));
+        inUnit(*cursor, [&] { cursor->post(); });
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 1 + i % 3, true, monthSumAmounts(v.amounts)); });
     }
 
     for (LedgerPrintout which : {LedgerPrintout::LeftPages, LedgerPrintout::RightPages, LedgerPrintout::TwoLine,

@@ -17,6 +17,7 @@
 #include "shell/month_sums.h"
 #include "support/golden_text.h"
 #include "support/gui_application.h"
+#include "support/in_unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,8 +76,8 @@ protected:
         v.UWAGI = QStringLiteral("korekta do faktury z lutego");
         v.amounts = amounts;
         FillLedgerEntry(QStringLiteral("KSIEGA"), document, QString(), v, cursor->buffer());
-        cursor->post();
-        shell::UpdateMonthSums(program, booked.month(), true, monthSumAmounts(amounts));
+        inUnit(*cursor, [&] { cursor->post(); });
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, booked.month(), true, monthSumAmounts(amounts)); });
     }
 };
 

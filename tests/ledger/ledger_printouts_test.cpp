@@ -13,6 +13,7 @@
 #include "shell/company_data.h"
 #include "shell/month_sums.h"
 #include "support/gui_application.h"
+#include "support/in_unit.h"
 
 #include <QProcess>
 
@@ -107,7 +108,7 @@ protected:
         v.Zrodlo = origin;
         FillLedgerEntry(origin.isEmpty() ? QStringLiteral("KSIEGA") : QStringLiteral("REJZ"), document, QString(), v,
                         cursor->buffer());
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 
     static LedgerAmounts sale(const char* value)
@@ -292,7 +293,7 @@ TEST_F(LedgerPrintoutsTest, EntryRowsOfTheTwoLineLedger)
     cursor->findKey({QDate(2026, 3, 9)});
     cursor->edit();
     cursor->buffer().setText(QStringLiteral("TRESC"), QStringLiteral("Sprzedaż towarów i usług według faktury VAT"));
-    cursor->post();
+    inUnit(*cursor, [&] { cursor->post(); });
     const QStringList wrapped = pagesOf(print(LedgerPrintout::TwoLine)).front();
     const QString all = wrapped.join(QLatin1Char('\n'));
     EXPECT_TRUE(all.contains(QStringLiteral("\n1 | 9 | FV/9 | KONTRAHENT FV/9 | Sprzedaż towarów i usług | 1 000,00 ")))
@@ -415,7 +416,7 @@ TEST_F(LedgerPrintoutsTest, ShortFormCutsTheContractorToFortyCharacters)
     v.ADRES = QStringLiteral(" 0123456789ABCDEF");
     v.amounts.KOSZTY = zl("1");
     FillLedgerEntry(QStringLiteral("KSIEGA"), QStringLiteral("X"), QString(), v, cursor->buffer());
-    cursor->post();
+    inUnit(*cursor, [&] { cursor->post(); });
     const QStringList page = pagesOf(print(LedgerPrintout::Short)).front();
     EXPECT_TRUE(page.contains(QStringLiteral("1 | 1 | X | ABCDEFGHIJ KLMNOPQRST UVWXYZ 0123456789A | 1,00  | k")))
         << page.join(QLatin1Char('\n')).toStdString();
@@ -430,7 +431,7 @@ TEST_F(LedgerPrintoutsTest, MonthlySumsUpToTheChosenMonth)
         a.SPRZED_TOW = zl("999"); // not a printed column
         a.TOWARY = zl(goods);
         a.PLACE = zl(wages);
-        shell::UpdateMonthSums(program, month, true, a);
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, month, true, a); });
     };
     book(1, "1000", "0", "200", "300");
     book(2, "0", "50", "0", "0");
@@ -481,7 +482,7 @@ TEST_F(LedgerPrintoutsTest, LeftAndRightPagesHoldTheSameEntries)
             cursor->buffer().setText(QStringLiteral("NAZWA"), QStringLiteral("WWWWWWWWW ").repeated(6));
         if (row % 5 == 1)
             cursor->buffer().setText(QStringLiteral("UWAGI"), QStringLiteral("ZAPŁACONO GOTÓWKĄ W KASIE, DOWÓD KP/7"));
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
     const report::Document leftDoc = print(LedgerPrintout::LeftPages);
     const report::Document rightDoc = print(LedgerPrintout::RightPages);

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include "shell/ui/date_field.h"
+#include "support/in_unit.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -59,7 +60,7 @@ TEST_F(CompanyDataWindow, SavesTypedValuesInCapitalsCutToTheFieldAfterAChange)
         firma->edit();
         firma->buffer().setInteger(QStringLiteral("NrFakt"), 17);
         firma->buffer().setText(QStringLiteral("H"), QStringLiteral("TAJNE"));
-        firma->post();
+        inUnit(*firma, [&] { firma->post(); });
     }
 
     TFoFirmaParam& w = open();

@@ -16,6 +16,7 @@
 #include "support/message_recorder.h"
 #include "support/test_folder.h"
 #include "support/window_driving.h"
+#include "support/in_unit.h"
 
 #include <QChart>
 #include <QComboBox>
@@ -85,7 +86,7 @@ protected:
         auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, QString::fromLatin1(table));
         cursor->append();
         cursor->buffer().setDate(QString::fromLatin1(dateField), date);
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 
     QStringList menuTitles() const
@@ -207,7 +208,7 @@ TEST_F(MainWindow, StatusPanelsFollowTheCompanyFlagsAndHighlightVatAndInternet)
     // Revenue reaching the threshold by the current month turns the VAT panel red.
     shell::LedgerColumnAmounts sale;
     sale.SPRZED_WYR = zl("200000");
-    shell::UpdateMonthSums(program, 1, true, sale);
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 1, true, sale); });
     EXPECT_EQ(window->StatusPanels[2]->text(), "płać VAT");
     EXPECT_TRUE(window->StatusPanels[2]->styleSheet().contains("red"));
 
@@ -251,7 +252,7 @@ TEST_F(MainWindow, TheMonthBoxFollowsTheDocumentsAndTheButtonOffersTheirMonth)
     // Deleting the October document leaves the box where it is and offers March.
     {
         auto sales = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("rejs"));
-        sales->remove();
+        inUnit(*sales, [&] { sales->remove(); });
     }
     window->AktujEkran();
     EXPECT_EQ(window->ComboBox1->currentIndex(), 9);
@@ -265,8 +266,8 @@ TEST_F(MainWindow, TheDashboardFollowsTheMonthlySumsAndTheMonthBox)
     shell::LedgerColumnAmounts entry;
     entry.SPRZED_WYR = zl("1234567.89");
     entry.KOSZTY = zl("100");
-    shell::UpdateMonthSums(program, 1, true, entry);
-    shell::UpdateMonthSums(program, 3, true, entry);
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 1, true, entry); });
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, entry); });
     EXPECT_EQ(label(shell::Przychody, TDashboardPanel::InMonth), "1 234 567,89");
     EXPECT_EQ(label(shell::Koszty, TDashboardPanel::InYear), "200,00");
 
@@ -278,7 +279,7 @@ TEST_F(MainWindow, TheDashboardFollowsTheMonthlySumsAndTheMonthBox)
     EXPECT_EQ(label(shell::Pozostale, TDashboardPanel::InMonth), "0,00");
     EXPECT_EQ(label(shell::Pozostale, TDashboardPanel::Average), "50,00");
 
-    shell::UpdateMonthSums(program, 3, false, entry);
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, false, entry); });
     EXPECT_EQ(label(shell::Koszty, TDashboardPanel::InYear), "100,00");
 }
 
@@ -289,7 +290,7 @@ TEST_F(MainWindow, DashboardButtonsDriveTheChartAndHideThePanel)
     TDashboardPanel* d = window->Dashboard;
     shell::LedgerColumnAmounts entry;
     entry.SPRZED_WYR = zl("300");
-    shell::UpdateMonthSums(program, 2, true, entry);
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 2, true, entry); });
 
     QStringList titles;
     for (QLineSeries* s : d->Series)

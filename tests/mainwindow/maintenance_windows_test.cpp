@@ -13,6 +13,7 @@
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 #include "support/window_rules.h"
+#include "support/in_unit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -37,10 +38,10 @@ protected:
         oper->append();
         oper->buffer().setDate(s("DataKsieg"), QDate(2026, 3, 1));
         oper->buffer().setText(s("Numer_Dok"), s("FV/1"));
-        oper->post();
+        inUnit(*oper, [&] { oper->post(); });
         shell::LedgerColumnAmounts march;
         march.SPRZED_WYR = Money::fromZloty(100);
-        shell::UpdateMonthSums(program, 3, true, march);
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, march); });
     }
 
     int backups()

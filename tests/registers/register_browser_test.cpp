@@ -7,6 +7,7 @@
 #include "registers/register_browser.h"
 #include "registers/register_document.h"
 #include "registers/register_event.h"
+#include "support/in_unit.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         t->buffer().setText(QStringLiteral("SYMB_REJ"), QString::fromLatin1(symbol));
         t->buffer().setMoney(QStringLiteral("WART22"), zl("100"));
         t->buffer().setMoney(QStringLiteral("SPRZED_WYR"), zl("80"));
-        t->post();
+        inUnit(*t, [&] { t->post(); });
     }
     void addPurchase(const QDate& received, const QDate& issued, const char* number)
     {
@@ -33,7 +34,7 @@ protected:
         t->buffer().setDate(QStringLiteral("DataKsieg"), received);
         t->buffer().setDate(QStringLiteral("DataWyst"), issued);
         t->buffer().setText(QStringLiteral("NUMER_DOK"), QString::fromLatin1(number));
-        t->post();
+        inUnit(*t, [&] { t->post(); });
     }
     static QStringList numbers(const std::vector<store::Record>& documents)
     {

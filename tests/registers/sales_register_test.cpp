@@ -6,6 +6,7 @@
 #include "registers/register_document.h"
 #include "registers/sales_register.h"
 #include "store/store_error.h"
+#include "support/in_unit.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(SalesRegisterTest, DocumentsMadeFromInvoicesAreChangedAndDeletedOnlyThere
         ASSERT_TRUE(cursor->findKey({lp}));
         cursor->edit();
         cursor->buffer().setText(QStringLiteral("Zrodlo"), QStringLiteral("FA"));
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
     try {
         sales.modify(lp, sale("5"));

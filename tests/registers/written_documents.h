@@ -5,6 +5,7 @@
 
 #include "ledger/ledger_fixture.h"
 #include "registers/register_document.h"
+#include "support/in_unit.h"
 
 #include <QDate>
 #include <QVariant>
@@ -31,7 +32,7 @@ protected:
             else
                 r.setValue(field, value);
         }
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
     void addSale(const QDate& issued, Fields fields) { addDocument(registers::SalesTable, "DataWyst", issued, fields); }
     void addPurchase(const QDate& received, Fields fields)

@@ -6,6 +6,7 @@
 #include "support/qt_printers.h"
 
 #include "report/text_form.h"
+#include "support/in_unit.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST(ReportLayout, CursorSourceReadsRecordsInTheCursorsOrderThroughItsFilter)
     for (const char* name : {"Beta", "Alfa", "Gamma", "Delta"}) {
         contractors->append();
         contractors->buffer().setText(QStringLiteral("NAZOD"), QString::fromLatin1(name));
-        contractors->post();
+        inUnit(*contractors, [&] { contractors->post(); });
     }
     contractors->setIndexFields(QStringLiteral("NAZOD"));
     store::Cursor& cursor = *contractors;
@@ -197,7 +198,7 @@ TEST(ReportLayout, CursorSourceReadsRecordsInTheCursorsOrderThroughItsFilter)
     auto empty = store.open(QStringLiteral("kontrah"));
     while (!empty->isEmpty()) {
         empty->first();
-        empty->remove();
+        inUnit(*empty, [&] { empty->remove(); });
     }
     r.dataSource = cursorSource(*empty);
     EXPECT_EQ(textForm(r.layout()), QStringLiteral("--- page 1/1 ---\n"));

@@ -6,6 +6,7 @@
 #include "store/store_error.h"
 #include "support/qt_printers.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,7 +228,7 @@ TEST_F(CompanyCatalogueTest, AFolderOutsideTheProgramFolderIsNeitherOpenedNorDel
         ASSERT_FALSE(ksiegi->eof());
         ksiegi->edit();
         ksiegi->buffer().setText(QStringLiteral("Folder"), name);
-        ksiegi->post();
+        inUnit(*ksiegi, [&] { ksiegi->post(); });
     };
     for (const QString& name : {QString(), QStringLiteral("."), QStringLiteral(".."), relativeOutside,
                                 outside.path(), QStringLiteral("a\\b"), QStringLiteral("LINK")}) {

@@ -6,6 +6,7 @@
 #include "shell/program.h"
 #include "support/qt_printers.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST_F(CompanyDataTest, ACompanyWithoutItsRecordGetsOneOnSaving)
 {
     {
         auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("firma"));
-        cursor->remove();
+        inUnit(*cursor, [&] { cursor->remove(); });
     }
     reopen();
     ASSERT_TRUE(program.companyRecord().isValid());

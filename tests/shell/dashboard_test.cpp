@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "support/qt_printers.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
         sums->edit();
         for (const auto& [field, amount] : values)
             sums->buffer().setMoney(QString::fromLatin1(field), zl(amount));
-        sums->post();
+        inUnit(*sums, [&] { sums->post(); });
     }
 };
 
@@ -75,7 +76,7 @@ TEST_F(DashboardTest, AveragesDivideByTheMonthNumberWithTiesToEven)
     {   // a month without a row counts as zero
         auto sums = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
         ASSERT_TRUE(sums->findKey({1}));
-        sums->remove();
+        inUnit(*sums, [&] { sums->remove(); });
     }
     const shell::DashboardFigures f = shell::AktujTabela(program.tables());
     EXPECT_EQ(f.AverageValues[shell::Sprzedaz][6], zl("1000")) << "July alone, divided by seven";

@@ -4,6 +4,7 @@
 #include "shell/month_sum_correction.h"
 #include "shell/month_sums.h"
 #include "ledger/ledger_fixture.h"
+#include "support/in_unit.h"
 
 namespace {
 
@@ -20,11 +21,11 @@ protected:
         march.SPRZED_TOW = zl("40");
         march.TOWARY = zl("250.50");
         march.PUSTA = zl("7");
-        shell::UpdateMonthSums(program, 3, true, march);
-        shell::UpdateMonthSums(program, 3, true, march);
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, march); });
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, march); });
         shell::LedgerColumnAmounts april;
         april.KOSZTY = zl("99");
-        shell::UpdateMonthSums(program, 4, true, april);
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 4, true, april); });
     }
 };
 
@@ -61,7 +62,7 @@ TEST_F(MonthSumCorrectionTest, AMonthWithoutARowIsRefusedAndNoRowIsMade)
     {
         auto sums = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
         ASSERT_TRUE(sums->findKey({3}));
-        sums->remove();
+        inUnit(*sums, [&] { sums->remove(); });
     }
     EXPECT_FALSE(shell::readMonthSumCorrection(program.tables(), 3).has_value());
     EXPECT_FALSE(shell::writeMonthSumCorrection(program.tables(), 3, {zl("1"), {}, {}, {}, {}, {}, {}}));

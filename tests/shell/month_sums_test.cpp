@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "support/qt_printers.h"
 #include "support/test_folder.h"
+#include "support/in_unit.h"
 
 #include <QDate>
 
@@ -39,7 +40,7 @@ protected:
         auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, QString::fromLatin1(table));
         cursor->append();
         cursor->buffer().setDate(QString::fromLatin1(dateField), date);
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 };
 
@@ -54,8 +55,8 @@ TEST_F(MonthSumsTest, AddingAndSubtractingAnEntryMovesOnlyItsMonth)
     entry.SPRZED_WYR = Money::parse(QStringLiteral("12.3456")).value();
     entry.PUSTA = Money::fromGrosze(-5);
 
-    shell::UpdateMonthSums(program, 3, true, entry);
-    shell::UpdateMonthSums(program, 3, true, entry);
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, entry); });
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, entry); });
     EXPECT_EQ(row(3).money(QStringLiteral("KOSZTY")), Money::fromZloty(200));
     EXPECT_EQ(row(3).money(QStringLiteral("SPRZED_WYR")), Money::parse(QStringLiteral("24.6912")).value());
     EXPECT_EQ(row(3).money(QStringLiteral("PUSTA")), Money::fromGrosze(-10));
@@ -63,8 +64,8 @@ TEST_F(MonthSumsTest, AddingAndSubtractingAnEntryMovesOnlyItsMonth)
     EXPECT_EQ(row(2).money(QStringLiteral("KOSZTY")), Money());
     EXPECT_EQ(row(4).integer(QStringLiteral("POZYCJE")), 0);
 
-    shell::UpdateMonthSums(program, 3, false, entry);
-    shell::UpdateMonthSums(program, 3, false, entry);
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, false, entry); });
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, false, entry); });
     EXPECT_EQ(row(3).money(QStringLiteral("KOSZTY")), Money());
     EXPECT_EQ(row(3).money(QStringLiteral("SPRZED_WYR")), Money());
     EXPECT_EQ(row(3).integer(QStringLiteral("POZYCJE")), 0);
@@ -76,12 +77,12 @@ TEST_F(MonthSumsTest, AMonthWithoutARowIsLeftAlone)
     {
         auto sums = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
         ASSERT_TRUE(sums->findKey({5}));
-        sums->remove();
+        inUnit(*sums, [&] { sums->remove(); });
     }
     LedgerColumnAmounts entry;
     entry.TOWARY = Money::fromZloty(7);
-    EXPECT_NO_THROW(shell::UpdateMonthSums(program, 5, true, entry));
-    EXPECT_NO_THROW(shell::UpdateMonthSums(program, 13, true, entry));
+    EXPECT_NO_THROW(inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 5, true, entry); }));
+    EXPECT_NO_THROW(inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 13, true, entry); }));
     auto sums = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
     EXPECT_EQ(sums->recordCount(), 11);
     for (sums->first(); !sums->eof(); sums->next())
@@ -113,6 +114,6 @@ TEST_F(MonthSumsTest, ThePurchaseRegisterCountsByItsBookingDate)
     cursor->append();
     cursor->buffer().setDate(QStringLiteral("DataKsieg"), QDate(2026, 6, 1));
     cursor->buffer().setDate(QStringLiteral("DataWyst"), QDate(2026, 9, 1));
-    cursor->post();
+    inUnit(*cursor, [&] { cursor->post(); });
     EXPECT_EQ(shell::AktujMiescur(program.tables(), 2026), 6);
 }

@@ -4,6 +4,7 @@
 
 #include "store_fixture.h"
 #include "support/qt_printers.h"
+#include "support/in_unit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ void addEntry(Cursor& oper, const char* booked, const char* number, const QStrin
     oper.buffer().setText(QStringLiteral("NUMER_DOK"), QString::fromLatin1(number));
     oper.buffer().setText(QStringLiteral("NAZWA"), name);
     oper.buffer().setText(QStringLiteral("TRESC"), text);
-    oper.post();
+    inUnit(oper, [&] { oper.post(); });
 }
 
 QStringList numbers(Cursor& c, bool backward = false)

@@ -3,6 +3,7 @@
 
 #include "store_fixture.h"
 #include "support/qt_printers.h"
+#include "support/in_unit.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,13 @@ TEST(CursorPostChanges, EveryKindOfChangeIsWrittenAndUntouchedFieldsAreLeftAlone
     mine->buffer().setText(QStringLiteral("NUMER_DOK"), QStringLiteral("A"));
     mine->buffer().setText(QStringLiteral("UWAGI"), QStringLiteral("uwagi"));
     mine->buffer().setMoney(QStringLiteral("TOWARY"), Money::fromZloty(5));
-    mine->post();
+    inUnit(*mine, [&] { mine->post(); });
 
     mine->edit();
     auto other = store.open(QStringLiteral("oper"));
     other->edit();
     other->buffer().setText(QStringLiteral("TRESC"), QStringLiteral("z innego okna"));
-    other->post();
+    inUnit(*other, [&] { other->post(); });
 
     // A value to null, null to a value, a changed amount, a text only in letter case, one unchanged.
     mine->buffer().setNull(QStringLiteral("UWAGI"));
@@ -29,7 +30,7 @@ TEST(CursorPostChanges, EveryKindOfChangeIsWrittenAndUntouchedFieldsAreLeftAlone
     mine->buffer().setMoney(QStringLiteral("TOWARY"), Money::fromZloty(6));
     mine->buffer().setText(QStringLiteral("NUMER_DOK"), QStringLiteral("a"));
     mine->buffer().setDate(QStringLiteral("DataKsieg"), QDate(2026, 3, 1));
-    mine->post();
+    inUnit(*mine, [&] { mine->post(); });
 
     auto check = store.open(QStringLiteral("oper"));
     const store::Record r = check->record();
@@ -42,6 +43,6 @@ TEST(CursorPostChanges, EveryKindOfChangeIsWrittenAndUntouchedFieldsAreLeftAlone
 
     // A post that changes nothing leaves the record as it is.
     mine->edit();
-    mine->post();
+    inUnit(*mine, [&] { mine->post(); });
     EXPECT_EQ(store.open(QStringLiteral("oper"))->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("a"));
 }

@@ -3,6 +3,7 @@
 
 #include "store_fixture.h"
 #include "support/qt_printers.h"
+#include "support/in_unit.h"
 
 #include <QSet>
 
@@ -26,7 +27,7 @@ void addEntry(Cursor& oper, const char* booked, const QString& number, const cha
     if (documentDate)
         oper.buffer().setDate(QStringLiteral("DataDok"), d(documentDate));
     oper.buffer().setText(QStringLiteral("KONTO"), QString::fromLatin1(event));
-    oper.post();
+    inUnit(oper, [&] { oper.post(); });
 }
 
 QStringList walk(Cursor& c)
@@ -146,7 +147,7 @@ TEST_F(CursorRestrictionTest, DetailKeepsItsRestrictionAsItFollowsTheMaster)
     for (int& number : numbers) {
         owners->append();
         owners->buffer().setText(QStringLiteral("Nazwisko"), QStringLiteral("Wspólnik"));
-        owners->post();
+        inUnit(*owners, [&] { owners->post(); });
         number = owners->record().integer(QStringLiteral("Lp"));
     }
     auto months = open(QStringLiteral("dane_mc"));
@@ -155,7 +156,7 @@ TEST_F(CursorRestrictionTest, DetailKeepsItsRestrictionAsItFollowsTheMaster)
             months->append();
             months->buffer().setInteger(QStringLiteral("LpSpolki"), owner);
             months->buffer().setInteger(QStringLiteral("MC"), m);
-            months->post();
+            inUnit(*months, [&] { months->post(); });
         }
     months->setMaster(owners.get(), QStringLiteral("Lp"));
     months->restrictBetween(QStringLiteral("MC"), 3, 5);

@@ -5,6 +5,7 @@
 #include "support/qt_printers.h"
 
 #include "store/store_error.h"
+#include "support/in_unit.h"
 
 #include <QFile>
 
@@ -25,7 +26,7 @@ int addEntry(Cursor& oper, const char* booked, const QString& number, const char
     oper.buffer().setText(QStringLiteral("NUMER_DOK"), number);
     if (documentDate)
         oper.buffer().setDate(QStringLiteral("DataDok"), d(documentDate));
-    oper.post();
+    inUnit(oper, [&] { oper.post(); });
     return oper.record().integer(QStringLiteral("LP"));
 }
 
@@ -190,7 +191,7 @@ TEST_F(CursorTest, PolishOrderIgnoringLetterCase)
     for (const char* name : {"Malbork", "łódź", "Lublin", "Lodz", "ŁÓDŹ", "Zakopane", "Łańcut"}) {
         kontrah->append();
         kontrah->buffer().setText(QStringLiteral("NAZOD"), QString::fromUtf8(name));
-        kontrah->post();
+        inUnit(*kontrah, [&] { kontrah->post(); });
     }
     kontrah->setIndex(QStringLiteral("ixNazwa"));
     QStringList names = walk(*kontrah, "NAZOD");
@@ -241,7 +242,7 @@ TEST_F(CursorTest, EmptyValuesUnderAFixedLeadingFieldKeepTheirPlace)
         oper->buffer().setText(QStringLiteral("NUMER_DOK"), QString::fromLatin1(e.number));
         if (e.documentDate)
             oper->buffer().setDate(QStringLiteral("DataDok"), d(e.documentDate));
-        oper->post();
+        inUnit(*oper, [&] { oper->post(); });
     }
     oper->setPageSize(1);
     oper->setIndexFields(QStringLiteral("KONTO;DataDok"));
@@ -283,7 +284,7 @@ TEST_F(CursorTest, DetailFollowsItsMaster)
     for (int i = 0; i < 2; ++i) {
         owners->append();
         owners->buffer().setText(QStringLiteral("Nazwisko"), i == 0 ? QStringLiteral("Adamski") : QStringLiteral("Nowak"));
-        owners->post();
+        inUnit(*owners, [&] { owners->post(); });
         numbers[i] = owners->record().integer(QStringLiteral("Lp"));
     }
     auto months = open(QStringLiteral("dane_mc"));
@@ -292,7 +293,7 @@ TEST_F(CursorTest, DetailFollowsItsMaster)
             months->append();
             months->buffer().setInteger(QStringLiteral("LpSpolki"), owner);
             months->buffer().setInteger(QStringLiteral("MC"), m);
-            months->post();
+            inUnit(*months, [&] { months->post(); });
         }
     months->setMaster(owners.get(), QStringLiteral("Lp"));
     owners->first();
@@ -304,7 +305,7 @@ TEST_F(CursorTest, DetailFollowsItsMaster)
     // A new detail record takes the master's link value.
     months->append();
     months->buffer().setInteger(QStringLiteral("MC"), 4);
-    months->post();
+    inUnit(*months, [&] { months->post(); });
     EXPECT_EQ(months->record().integer(QStringLiteral("LpSpolki")), numbers[1]);
     EXPECT_EQ(months->recordCount(), 4);
     owners->prior();
@@ -321,11 +322,11 @@ TEST_F(CursorTest, ChangesAreSeenByEveryCursorAtOnce)
     EXPECT_EQ(reader->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("first"));
     writer->edit();
     writer->buffer().setText(QStringLiteral("NUMER_DOK"), QStringLiteral("changed"));
-    writer->post();
+    inUnit(*writer, [&] { writer->post(); });
     EXPECT_EQ(reader->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("changed"));
     addEntry(*writer, "2003-06-02", QStringLiteral("second"));
     writer->first();
-    writer->remove();
+    inUnit(*writer, [&] { writer->remove(); });
     // The reader's record is gone; it moves on to the one that follows.
     EXPECT_EQ(reader->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("second"));
 }
@@ -345,7 +346,7 @@ TEST_F(CursorTest, BookmarksReturnToTheRecord)
     oper->next();
     EXPECT_EQ(oper->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("c"));
     oper->gotoBookmark(mark);
-    oper->remove();
+    inUnit(*oper, [&] { oper->remove(); });
     EXPECT_FALSE(oper->bookmarkValid(mark));
     EXPECT_THROW(oper->gotoBookmark(mark), store::StoreError);
     EXPECT_EQ(oper->record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("c"));
@@ -358,21 +359,21 @@ TEST_F(CursorTest, TextIsCutToItsWidthAndNumbersAreNeverReused)
     oper->append();
     oper->buffer().setDate(QStringLiteral("DataKsieg"), d("2003-01-01"));
     oper->buffer().setText(QStringLiteral("NAZWA"), longName);
-    oper->post();
+    inUnit(*oper, [&] { oper->post(); });
     EXPECT_EQ(oper->record().text(QStringLiteral("NAZWA")), longName.left(60));
     const int first = oper->record().integer(QStringLiteral("LP"));
     const int second = addEntry(*oper, "2003-01-02", QStringLiteral("x"));
     const int third = addEntry(*oper, "2003-01-03", QStringLiteral("y"));
     EXPECT_EQ(second, first + 1);
     oper->last();
-    oper->remove();
+    inUnit(*oper, [&] { oper->remove(); });
     oper->last();
-    oper->remove();
+    inUnit(*oper, [&] { oper->remove(); });
     EXPECT_EQ(addEntry(*oper, "2003-01-04", QStringLiteral("z")), third + 1);
     // An entry number cannot be changed once given.
     oper->edit();
     oper->buffer().setInteger(QStringLiteral("LP"), 1000);
-    oper->post();
+    inUnit(*oper, [&] { oper->post(); });
     EXPECT_EQ(oper->record().integer(QStringLiteral("LP")), third + 1);
 }
 
@@ -381,13 +382,13 @@ TEST_F(CursorTest, UniqueKeysAreRefusedAndTheEditStays)
     auto events = open(QStringLiteral("zdarzenia"));
     events->append();
     events->buffer().setText(QStringLiteral("Konto"), QStringLiteral("100"));
-    events->post();
+    inUnit(*events, [&] { events->post(); });
     events->append();
     events->buffer().setText(QStringLiteral("Konto"), QStringLiteral("100"));
-    EXPECT_THROW(events->post(), store::StoreError);
+    EXPECT_THROW(inUnit(*events, [&] { events->post(); }), store::StoreError);
     EXPECT_EQ(events->state(), Cursor::State::Insert);
     events->buffer().setText(QStringLiteral("Konto"), QStringLiteral("200"));
-    events->post();
+    inUnit(*events, [&] { events->post(); });
     EXPECT_EQ(events->recordCount(), 2);
 }
 
@@ -400,7 +401,7 @@ TEST_F(CursorTest, CalculatedFieldsAreComputedOnEveryRead)
     EXPECT_EQ(oper->record().integer(QStringLiteral("DzienKsieg")), 9);
     oper->edit();
     oper->buffer().setDate(QStringLiteral("DataKsieg"), d("2003-07-21"));
-    oper->post();
+    inUnit(*oper, [&] { oper->post(); });
     EXPECT_EQ(oper->record().integer(QStringLiteral("DzienKsieg")), 21);
 }
 
@@ -448,7 +449,7 @@ TEST_F(CursorTest, BlobsGoToAndFromFiles)
     archive.append();
     archive.buffer().setValue(QStringLiteral("Czas"), QDateTime(d("2003-01-01"), QTime(12, 0)));
     archive.loadBlobFromFile(QStringLiteral("Kopia"), source.fileName());
-    archive.post();
+    inUnit(archive, [&] { archive.post(); });
     EXPECT_EQ(archive.blobSize(QStringLiteral("Kopia")), 5000);
     archive.saveBlobToFile(QStringLiteral("Kopia"), folder.file(QStringLiteral("out.bin")));
     QFile out(folder.file(QStringLiteral("out.bin")));

@@ -4,6 +4,7 @@
 #include "store_fixture.h"
 
 #include "store/store_error.h"
+#include "support/in_unit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,11 +85,11 @@ TEST_F(ExclusiveTest, EmptyingATableNeedsExclusiveAccess)
         auto oper = open(QStringLiteral("oper"));
         oper->append();
         oper->buffer().setDate(QStringLiteral("DataKsieg"), QDate(2003, 1, 1));
-        oper->post();
-        EXPECT_THROW(oper->emptyTable(), store::StoreError);
+        inUnit(*oper, [&] { oper->post(); });
+        EXPECT_THROW(inUnit(*oper, [&] { oper->emptyTable(); }), store::StoreError);
     }
     auto oper = open(QStringLiteral("oper"), Cursor::Access::Exclusive);
-    oper->emptyTable();
+    inUnit(*oper, [&] { oper->emptyTable(); });
     EXPECT_TRUE(oper->isEmpty());
 }
 
@@ -103,7 +104,7 @@ TEST_F(ExclusiveTest, IndexesAreRebuiltAndTablesPackedOnlyWhenNobodyHoldsThem)
             offices->append();
             offices->buffer().setText(QStringLiteral("Miejsc_US"), QString::fromUtf8(town));
             offices->buffer().setText(QStringLiteral("Kod_Poczt"), QStringLiteral("90-001"));
-            offices->post();
+            inUnit(*offices, [&] { offices->post(); });
         }
         EXPECT_THROW(offices->addIndex(*urzedy.index(QStringLiteral("ixKodPoczty"))), store::StoreError);
         EXPECT_THROW(db->pack(urzedy), store::StoreError);
@@ -112,11 +113,11 @@ TEST_F(ExclusiveTest, IndexesAreRebuiltAndTablesPackedOnlyWhenNobodyHoldsThem)
     // Two offices with one postal code cannot stay once the unique index is there.
     EXPECT_THROW(maintenance->addIndex(*urzedy.index(QStringLiteral("ixKodPoczty"))), store::StoreError);
     maintenance->last();
-    maintenance->remove();
+    inUnit(*maintenance, [&] { maintenance->remove(); });
     maintenance->addIndex(*urzedy.index(QStringLiteral("ixKodPoczty")));
     maintenance->append();
     maintenance->buffer().setText(QStringLiteral("Kod_Poczt"), QStringLiteral("90-001"));
-    EXPECT_THROW(maintenance->post(), store::StoreError);
+    EXPECT_THROW(inUnit(*maintenance, [&] { maintenance->post(); }), store::StoreError);
     maintenance->cancel();
     maintenance.reset();
     db->pack(urzedy);

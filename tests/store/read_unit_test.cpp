@@ -2,6 +2,7 @@
 // or after them, never in between; and nothing is written while they run.
 
 #include "store_fixture.h"
+#include "support/in_unit.h"
 
 #include "store/read_unit.h"
 #include "store/store_error.h"
@@ -17,10 +18,12 @@ protected:
     void otherProgramSets(int month, int entries)
     {
         store::Cursor theirs(other, QStringLiteral("suma_mc"));
-        ASSERT_TRUE(theirs.findKey({month}));
-        theirs.edit();
-        theirs.buffer().setInteger(QStringLiteral("POZYCJE"), entries);
-        theirs.post();
+        inUnit(theirs, [&] {
+            ASSERT_TRUE(theirs.findKey({month}));
+            theirs.edit();
+            theirs.buffer().setInteger(QStringLiteral("POZYCJE"), entries);
+            theirs.post();
+        });
     }
 
     int entriesOf(int month)

@@ -8,6 +8,7 @@
 #include "store/table_store.h"
 #include "store/template_folder.h"
 #include "store/unit_of_work.h"
+#include "support/in_unit.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,7 @@ TEST_F(SchemaTest, CompletionAddsMissingTablesAndFieldsAndKeepsData)
         oper.append();
         oper.buffer().setDate(QStringLiteral("DataKsieg"), QDate(2003, 1, 1));
         oper.buffer().setText(QStringLiteral("NUMER_DOK"), QStringLiteral("kept"));
-        oper.post();
+        inUnit(oper, [&] { oper.post(); });
     }
     // As if written by an older program: a table and a field missing.
     db->exec(QStringLiteral("DROP TABLE trasy"));
@@ -115,7 +116,7 @@ TEST_F(SchemaTest, CompletionAddsMissingTablesAndFieldsAndKeepsData)
     Cursor kontrah(db, QStringLiteral("kontrah"));
     kontrah.append();
     kontrah.buffer().setText(QStringLiteral("Email"), QStringLiteral("a@b.pl"));
-    kontrah.post();
+    inUnit(kontrah, [&] { kontrah.post(); });
     EXPECT_EQ(kontrah.record().text(QStringLiteral("Email")), QStringLiteral("a@b.pl"));
     Cursor oper(db, QStringLiteral("oper"));
     EXPECT_EQ(oper.record().text(QStringLiteral("NUMER_DOK")), QStringLiteral("kept"));
@@ -130,7 +131,7 @@ TEST_F(SchemaTest, CompletionRebuildsAnIndexOfTextKeysMadeInByteOrder)
         registers.append();
         registers.buffer().setText(QStringLiteral("Strona"), QStringLiteral("S"));
         registers.buffer().setText(QStringLiteral("SYMB_REJ"), QString::fromUtf8(symbol));
-        registers.post();
+        inUnit(registers, [&] { registers.post(); });
     }
     // As an older program made the primary index: in the bytes' order.
     db->exec(QStringLiteral("DROP INDEX kat_rej_pk"));
@@ -167,7 +168,7 @@ TEST(TemplateFolder, IsMadeWhenMissingOrOlderAndCompletesCompaniesWithoutReplaci
         Cursor oper(db, QStringLiteral("oper"));
         oper.append();
         oper.buffer().setDate(QStringLiteral("DataKsieg"), QDate(2003, 2, 2));
-        oper.post();
+        inUnit(oper, [&] { oper.post(); });
     }
     // A file that a newer program version adds to the template reaches the company; a changed
     // file does not replace the company's own.

@@ -1,6 +1,7 @@
 // One operation over several tables is written whole or not at all, and is on disk once committed.
 
 #include "store_fixture.h"
+#include "support/in_unit.h"
 
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
@@ -36,7 +37,7 @@ TEST_F(UnitOfWorkTest, FailureHalfWayLeavesNothing)
     auto events = open(QStringLiteral("zdarzenia"));
     events->append();
     events->buffer().setText(QStringLiteral("Konto"), QStringLiteral("SPR"));
-    events->post();
+    inUnit(*events, [&] { events->post(); });
     try {
         store::UnitOfWork work(*db);
         addEntryAndSum(*oper, *sums, "100.00");
@@ -55,7 +56,7 @@ TEST_F(UnitOfWorkTest, FailureHalfWayLeavesNothing)
     // The entry number used by the abandoned entry is given again: nothing of it stayed.
     oper->append();
     oper->buffer().setDate(QStringLiteral("DataKsieg"), QDate(2003, 3, 11));
-    oper->post();
+    inUnit(*oper, [&] { oper->post(); });
     EXPECT_EQ(oper->record().integer(QStringLiteral("LP")), 1);
 }
 
@@ -139,10 +140,12 @@ TEST_F(UnitOfWorkTest, AChangeAnotherProgramCommittedIsReadWhenAUnitBegins)
     EXPECT_EQ(sums->record().integer(QStringLiteral("POZYCJE")), 0);
     {
         store::Cursor theirs(other, QStringLiteral("suma_mc"));
-        ASSERT_TRUE(theirs.findKey({3}));
-        theirs.edit();
-        theirs.buffer().setInteger(QStringLiteral("POZYCJE"), 5);
-        theirs.post();
+        inUnit(theirs, [&] {
+            ASSERT_TRUE(theirs.findKey({3}));
+            theirs.edit();
+            theirs.buffer().setInteger(QStringLiteral("POZYCJE"), 5);
+            theirs.post();
+        });
     }
     // The unit of work reads what the other program wrote, not what this cursor had seen.
     store::UnitOfWork unit(*db);

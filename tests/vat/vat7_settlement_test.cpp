@@ -8,6 +8,7 @@
 #include "vat/vat7_settlement.h"
 #include "vat/vat_month_data.h"
 #include "registers/written_documents.h"
+#include "support/in_unit.h"
 
 #include <map>
 
@@ -281,7 +282,7 @@ TEST_F(Vat7MonthTest, ANaturalPersonDeclaresTheFirstOwner)
         r.setDate(QStringLiteral("DATA_UR"), born);
         r.setText(QStringLiteral("MIEJSC_ZAM"), QString::fromUtf8(town));
         r.setText(QStringLiteral("NR_DOMU"), QStringLiteral("7"));
-        owners->post();
+        inUnit(*owners, [&] { owners->post(); });
     };
     owner("Zięba", "Adam", QDate(1970, 1, 2), "Kutno");
     owner("Łukasik", "Ewa", QDate(1980, 5, 6), "Łęczyca");

@@ -22,6 +22,7 @@
 #include "support/window_driving.h"
 #include "support/window_rules.h"
 #include "transfers/transfer_record.h"
+#include "support/in_unit.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -244,7 +245,7 @@ TEST_F(IncomeTaxBrowsers, Pit5PrintDialogPreviewsThePageChosenForTheScreensMonth
         sums->edit();
         sums->buffer().setMoney(QStringLiteral("SPRZED_WYR"), zl("10000"));
         sums->buffer().setMoney(QStringLiteral("KOSZTY"), zl("4000"));
-        sums->post();
+        inUnit(*sums, [&] { sums->post(); });
     }
     program.state().CurrentMonth = 3;
     transfers::TransferRecords records;

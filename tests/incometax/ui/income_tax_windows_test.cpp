@@ -16,6 +16,7 @@
 #include "support/window_driving.h"
 #include "support/window_rules.h"
 #include "transfers/ui/fo_przelew.h"
+#include "support/in_unit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,7 +61,7 @@ protected:
         sums->edit();
         sums->buffer().setMoney(QStringLiteral("SPRZED_WYR"), zl(revenue));
         sums->buffer().setMoney(QStringLiteral("KOSZTY"), zl(costs));
-        sums->post();
+        inUnit(*sums, [&] { sums->post(); });
     }
 
     static QString cell(QTableWidget* grid, int row, int column)

@@ -25,6 +25,7 @@
 #include "support/qt_printers.h"
 #include "support/window_driving.h"
 #include "support/window_rules.h"
+#include "support/in_unit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -129,7 +130,7 @@ protected:
             headers->buffer().setBoolean(QStringLiteral("BZDARZOPISDRUK"), true);
             headers->buffer().setText(QStringLiteral("BFORM"), QStringLiteral("P14"));
             headers->buffer().setMoney(QStringLiteral("BZAPLAT"), zl("58.60"));
-            headers->post();
+            inUnit(*headers, [&] { headers->post(); });
         }
         InvoiceItem screw;
         screw.BIDENT = QStringLiteral("SRUBA");

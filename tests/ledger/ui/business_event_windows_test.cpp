@@ -7,6 +7,7 @@
 #include "ledger/ui/business_event_windows.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
+#include "support/in_unit.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -198,9 +199,9 @@ TEST_F(EventWindows, ChoosingRefusesWhatTheRegistersMayNotBook)
 
 TEST_F(EventWindows, TheStatisticsPanelShowsTheCurrentEventsMonthsAndYear)
 {
-    ledger::UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("100"));
-    ledger::UpdateEventStatistics(program, QStringLiteral("SPR"), 12, true, true, zl("1234567.89"));
-    ledger::UpdateEventStatistics(program, QStringLiteral("ZAK"), 5, false, true, zl("50"));
+    inCompanyUnit(program, [&] { ledger::UpdateEventStatistics(program, QStringLiteral("SPR"), 3, true, true, zl("100")); });
+    inCompanyUnit(program, [&] { ledger::UpdateEventStatistics(program, QStringLiteral("SPR"), 12, true, true, zl("1234567.89")); });
+    inCompanyUnit(program, [&] { ledger::UpdateEventStatistics(program, QStringLiteral("ZAK"), 5, false, true, zl("50")); });
 
     TZdarzenia list(program);
     list.Edit1->setText(QStringLiteral("SPR"));

@@ -11,6 +11,7 @@
 #include "shell/ui/dashboard_panel.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
+#include "support/in_unit.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -43,7 +44,7 @@ protected:
         march.PLACE = zl("1200");
         march.KOSZTY = zl("0.0150");
         march.PUSTA = zl("9");
-        shell::UpdateMonthSums(program, 3, true, march);
+        inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 3, true, march); });
         window = std::make_unique<mainwindow::TMainForm>(program);
         window->show();
         window->ComboBox1->setCurrentIndex(2); // March
@@ -151,7 +152,7 @@ TEST_F(MonthSumCorrectionWindow, AMonthWithoutItsRowIsSaidAndNothingCanBeStored)
     {
         auto sums = program.tables().open(store::Alias::RORODIROFIRMA, QStringLiteral("suma_mc"));
         ASSERT_TRUE(sums->findKey({3}));
-        sums->remove();
+        inUnit(*sums, [&] { sums->remove(); });
     }
     correct([&](TFoKorektaSumMC& dialog) {
         ASSERT_EQ(recorder.shown.size(), 1u);

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include "shell/ui/date_field.h"
+#include "support/in_unit.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -210,7 +211,7 @@ TEST_F(KsiegaTest, EntriesOfAnotherOriginAreRefusedWithTheirOrigin)
         values.ZrodloLP = 1;
         ledger::FillLedgerEntry(QStringLiteral("REJ") + QString::fromLatin1(origin).right(1), QString::fromLatin1(origin),
                                 QString(), values, oper->buffer());
-        oper->post();
+        inUnit(*oper, [&] { oper->post(); });
     }
     browser->show();
     browser->ComboBox2->setCurrentIndex(10); // "Źródło": RS before RZ
@@ -244,7 +245,7 @@ TEST_F(KsiegaTest, MonthListSortChoicesAndSearch)
         ledger::LedgerEntryValues lastYear;
         lastYear.DataKsieg = QDate(2025, 3, 10);
         ledger::FillLedgerEntry(QStringLiteral("KSIEGA"), QStringLiteral("STARY"), QString(), lastYear, oper->buffer());
-        oper->post();
+        inUnit(*oper, [&] { oper->post(); });
     }
     browser->show();
     EXPECT_EQ(browser->model()->rowCount(), 2); // March of the working year only
@@ -312,7 +313,7 @@ void bookElsewhere(const QString& databasePath, const char* number)
     oper.append();
     oper.buffer().setDate(QStringLiteral("DataKsieg"), QDate(2026, 3, 28));
     oper.buffer().setText(QStringLiteral("NUMER_DOK"), QString::fromLatin1(number));
-    oper.post();
+    inUnit(oper, [&] { oper.post(); });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shell/month_sums.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
+#include "support/in_unit.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -208,11 +209,11 @@ TEST_F(LedgerPrintParameters, PokazPreviewsTheChosenPrintoutOfTheChosenMonthAndS
         july.TRESC = QStringLiteral("Sprzedaż towaru");
         july.amounts.SPRZED_WYR = zl("321.09");
         ledger::FillLedgerEntry(QStringLiteral("KSIEGA"), QStringLiteral("FV/7"), QString(), july, cursor->buffer());
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
     shell::LedgerColumnAmounts february;
     february.KOSZTY = zl("45.5");
-    shell::UpdateMonthSums(program, 2, true, february);
+    inCompanyUnit(program, [&] { shell::UpdateMonthSums(program, 2, true, february); });
 
     chooseNode(6); // "Sumy miesięczne"
     TParQRKsiega* dialog = TParQRKsiega::current();

@@ -6,6 +6,7 @@
 #include "ledger/ledger_fixture.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
+#include "support/in_unit.h"
 
 #include <QLineEdit>
 
@@ -52,7 +53,7 @@ protected:
         t->buffer().setText(QStringLiteral("SYMB_REJ"), QString::fromLatin1(symbol));
         t->buffer().setText(QStringLiteral("Zrodlo"), QString::fromLatin1(origin));
         t->buffer().setMoney(QStringLiteral("WART22"), zl("10"));
-        t->post();
+        inUnit(*t, [&] { t->post(); });
     }
 
     static Money amount(const QLineEdit* field) { return Money::parse(field->text()).value_or(Money::fromZloty(-999999)); }

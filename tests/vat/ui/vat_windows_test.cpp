@@ -23,6 +23,7 @@
 #include "vat/ui/par_qr_vat76.h"
 #include "vat/vat7_declaration.h"
 #include "vat/vat_month_data.h"
+#include "support/in_unit.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -79,7 +80,7 @@ protected:
         r.setMoney(QStringLiteral("WART22"), zl(net));
         r.setMoney(QStringLiteral("VAT22"), zl(vat));
         r.setBoolean(QStringLiteral("Firma"), true);
-        cursor->post();
+        inUnit(*cursor, [&] { cursor->post(); });
     }
 
     // Runs `click` and returns the text of the document the preview showed, closing the preview.
