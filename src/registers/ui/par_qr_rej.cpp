@@ -1,6 +1,7 @@
 #include "registers/ui/par_qr_rej.h"
 
 #include "ledger/ledger_refusal.h"
+#include "registers/purchase_register_vat7.h"
 #include "registers/register_catalogue.h"
 #include "registers/register_printouts.h"
 #include "registers/ui/register_catalogue_windows.h"
@@ -9,7 +10,6 @@
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
-#include "vat/purchase_register_vat7.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -17,7 +17,7 @@
 #include "support/window_rules.h"
 #include "transfers/ui/fo_przelew.h"
 #include "transfers/transfer_records.h"
-#include "vat/purchase_register_vat7.h"
+#include "registers/purchase_register_vat7.h"
 #include "vat/ui/dane_vat.h"
 #include "vat/ui/info_vat.h"
 #include "vat/ui/par_qr_vat76.h"

@@ -1,4 +1,4 @@
-#include "vat/purchase_register_vat7.h"
+#include "registers/purchase_register_vat7.h"
 
 #include "ledger/ledger_printout_common.h"
 #include "registers/register_amounts.h"
