@@ -50,7 +50,7 @@ int printPurchases(CommandContext& context)
     context.args.expectEnd();
     return writeDocument(context, target,
                          byRates ? registers::layoutPurchaseRegister(context.program, choice)
-                                 : vat::layoutPurchaseRegisterVat7(context.program, choice));
+                                 : registers::layoutPurchaseRegisterVat7(context.program, choice));
 }
 
 } // namespace

@@ -7,11 +7,9 @@
 #include "shell/program.h"
 #include "shell/typed_date.h"
 
-namespace vat {
+namespace registers {
 
 namespace {
-
-using registers::ListingRow;
 
 ListingRow vat7Row(const store::Record& d)
 {
@@ -25,11 +23,11 @@ ListingRow vat7Row(const store::Record& d)
     row.description = text("TRESC");
     row.correction = d.boolean(QStringLiteral("KOREKTA")) ? QStringLiteral("korekta") : QString();
     row.symbol = text("SYMB_REJ");
-    row.mark = registers::purchaseColumnMark(d);
-    const registers::DocumentTotals totals = registers::documentTotals(registers::vatAmountsOf(d));
+    row.mark = purchaseColumnMark(d);
+    const DocumentTotals totals = documentTotals(vatAmountsOf(d));
     const PurchaseGroups g = purchaseGroupsOf(d);
     row.second = {totals.net, totals.vat, totals.gross, g.OPN, g.OPV, g.MPN, g.MPV, g.ZPN, g.ZPV,
-                  registers::purchaseLedgerAmount(d)};
+                  purchaseLedgerAmount(d)};
     row.third = {g.OSN, g.OSV, g.MSN, g.MSV, g.ZSN, g.ZSV, Money()};
     row.thirdLine = false;
     for (const Money& m : row.third)
@@ -71,17 +69,17 @@ PurchaseGroups purchaseGroupsOf(const store::Record& d)
     return g;
 }
 
-report::Document layoutPurchaseRegisterVat7(shell::Program& program, const registers::RegisterPrintChoice& choice,
+report::Document layoutPurchaseRegisterVat7(shell::Program& program, const RegisterPrintChoice& choice,
                                             const report::PageReady& pageReady)
 {
-    registers::checkPrintPeriod(program, choice.month, 0);
+    checkPrintPeriod(program, choice.month, 0);
     const int year = program.state().WorkingYear;
     const QString net = QStringLiteral("Netto");
     const QString vat = QStringLiteral("VAT");
 
-    registers::ListingLayout l;
-    l.title = registers::PurchaseRegisterTitle;
-    l.period = registers::registerPeriodText(program.lists().MonthNameList, choice.month, year);
+    ListingLayout l;
+    l.title = PurchaseRegisterTitle;
+    l.period = registerPeriodText(program.lists().MonthNameList, choice.month, year);
     l.company = ledger::companyLine(program.companyRecord());
     l.firstDateHeader = QStringLiteral("Data wpływ.");
     l.secondDateHeader = QStringLiteral("Data wyst.");
@@ -92,12 +90,12 @@ report::Document layoutPurchaseRegisterVat7(shell::Program& program, const regis
     l.lineLabels = {QStringLiteral("Pozostałe -->"), QStringLiteral("Środki trwałe -->")};
     l.secondAmounts.fill(true);
     l.thirdAmounts.fill(true);
-    l.thirdAmounts[registers::TierCells - 1] = false;
+    l.thirdAmounts[TierCells - 1] = false;
 
-    registers::RegisterListing listing(
-        l, registers::openRegisterMonth(program, false, year, choice.month),
-        [choice](const store::Record& d) { return registers::documentChosen(d, choice, false); }, vat7Row);
+    RegisterListing listing(
+        l, openRegisterMonth(program, false, year, choice.month),
+        [choice](const store::Record& d) { return documentChosen(d, choice, false); }, vat7Row);
     return listing.layout(pageReady);
 }
 
-} // namespace vat
+} // namespace registers

@@ -14,7 +14,7 @@ namespace shell {
 class Program;
 }
 
-namespace vat {
+namespace registers {
 
 // A document's twelve group amounts, net and VAT, exact.
 struct PurchaseGroups {
@@ -35,7 +35,7 @@ PurchaseGroups purchaseGroupsOf(const store::Record& document);
 // The purchase register of the choice's month (0: the whole working year) in this layout. Throws
 // std::invalid_argument for a month outside 0..12 and refuses (ledger::LedgerRefusal) while the
 // working year is blank.
-report::Document layoutPurchaseRegisterVat7(shell::Program& program, const registers::RegisterPrintChoice& choice,
+report::Document layoutPurchaseRegisterVat7(shell::Program& program, const RegisterPrintChoice& choice,
                                             const report::PageReady& pageReady = {});
 
-} // namespace vat
+} // namespace registers

@@ -12,6 +12,9 @@
 namespace {
 
 using namespace vat;
+using registers::layoutPurchaseRegisterVat7;
+using registers::PurchaseGroups;
+using registers::purchaseGroupsOf;
 
 class Vat7PrintoutTest : public WrittenDocumentsTest {
 protected:

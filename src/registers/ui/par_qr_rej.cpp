@@ -242,7 +242,7 @@ report::Document TParQRRejz::layoutChosen(const RegisterPrintChoice& c)
 {
     if (chosenLayout() == PurchaseLayout::ByRates)
         return layoutPurchaseRegister(program_, c);
-    return vat::layoutPurchaseRegisterVat7(program_, c);
+    return layoutPurchaseRegisterVat7(program_, c);
 }
 
 } // namespace registers::ui
