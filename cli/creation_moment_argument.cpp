@@ -1,7 +1,7 @@
 #include "creation_moment_argument.h"
 
 #include "errors.h"
-#include "vehicles/creation_moment.h"
+#include "shell/creation_moment.h"
 
 namespace cli {
 

@@ -1,5 +1,6 @@
 #include "transfers/transfer_list.h"
 
+#include "shell/creation_moment.h"
 #include "shell/input_rules.h"
 #include "shell/program.h"
 #include "shell/typed_date.h"
@@ -7,7 +8,6 @@
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
-#include "vehicles/creation_moment.h"
 
 namespace transfers {
 

@@ -1,8 +1,8 @@
 #include "vehicles/route_catalogue.h"
 
+#include "shell/creation_moment.h"
 #include "shell/input_rules.h"
 #include "store/schema_fields.h"
-#include "vehicles/creation_moment.h"
 
 namespace vehicles {
 

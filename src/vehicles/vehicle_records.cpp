@@ -1,12 +1,12 @@
 #include "vehicles/vehicle_records.h"
 
 #include "ledger/ledger_operations.h"
+#include "shell/creation_moment.h"
 #include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
-#include "vehicles/creation_moment.h"
 #include "vehicles/route_catalogue.h"
 #include "vehicles/vehicle_catalogue.h"
 

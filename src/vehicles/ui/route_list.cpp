@@ -1,5 +1,6 @@
 #include "vehicles/ui/route_list.h"
 
+#include "shell/creation_moment.h"
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/catalogue_list_parts.h"
@@ -8,7 +9,6 @@
 #include "shell/ui/widgets.h"
 #include "store/schema.h"
 #include "store/store_error.h"
-#include "vehicles/creation_moment.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -2,13 +2,13 @@
 
 #include "ledger/month_view.h"
 #include "shell/amount_format.h"
+#include "shell/creation_moment.h"
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
-#include "vehicles/creation_moment.h"
 #include "vehicles/ui/par_qr_pojazdy.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "vehicles/creation_moment.h"
+#include "shell/creation_moment.h"
 
 #include "shell/program.h"
 
