@@ -2,7 +2,7 @@
 
 #include "shell/program.h"
 
-namespace vehicles {
+namespace shell {
 
 namespace {
 
@@ -16,7 +16,7 @@ bool taken(store::Cursor& cursor, const QString& field, const QDateTime& moment)
 
 } // namespace
 
-QDateTime freeCreationMoment(shell::Program& program, const QString& table, const QString& field,
+QDateTime freeCreationMoment(Program& program, const QString& table, const QString& field,
                              const QDateTime& now)
 {
     // Stored to the millisecond: a moment is compared as it will be stored.
@@ -27,7 +27,7 @@ QDateTime freeCreationMoment(shell::Program& program, const QString& table, cons
     return moment;
 }
 
-std::unique_ptr<store::Cursor> openAtCreationMoment(shell::Program& program, const QString& table,
+std::unique_ptr<store::Cursor> openAtCreationMoment(Program& program, const QString& table,
                                                     const QDateTime& moment, const QString& field)
 {
     auto cursor = program.tables().open(store::Alias::RORODIROFIRMA, table);
@@ -51,4 +51,4 @@ std::optional<QDateTime> readCreationMoment(const QString& text)
     return moment;
 }
 
-} // namespace vehicles
+} // namespace shell

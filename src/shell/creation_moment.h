@@ -12,21 +12,20 @@
 #include <optional>
 
 namespace shell {
+
 class Program;
-}
 
-namespace vehicles {
-
+// The field the routes and the trip and expense documents keep it in.
 inline const QString CreationMomentField = QStringLiteral("DataZal");
 
 // A free creation moment of the company table, at or after `now` (to the millisecond); `field`
 // names the table's creation-moment field.
-QDateTime freeCreationMoment(shell::Program& program, const QString& table,
+QDateTime freeCreationMoment(Program& program, const QString& table,
                              const QString& field = CreationMomentField,
                              const QDateTime& now = QDateTime::currentDateTime());
 
 // The company table's cursor standing on the record entered at `moment`; nothing when there is none.
-std::unique_ptr<store::Cursor> openAtCreationMoment(shell::Program& program, const QString& table,
+std::unique_ptr<store::Cursor> openAtCreationMoment(Program& program, const QString& table,
                                                     const QDateTime& moment,
                                                     const QString& field = CreationMomentField);
 
@@ -35,4 +34,4 @@ QString creationMomentText(const QDateTime& moment);
 // The text back; nothing when it is no such moment.
 std::optional<QDateTime> readCreationMoment(const QString& text);
 
-} // namespace vehicles
+} // namespace shell

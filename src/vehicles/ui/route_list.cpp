@@ -134,14 +134,14 @@ void TFoTrasy::reload(const std::optional<QDateTime>& standOn)
             const int row = DBGrid1->rowCount();
             DBGrid1->insertRow(row);
             auto* start = new QTableWidgetItem(r.text(QStringLiteral("Start")));
-            start->setData(Qt::UserRole, r.dateTime(CreationMomentField));
+            start->setData(Qt::UserRole, r.dateTime(shell::CreationMomentField));
             DBGrid1->setItem(row, 0, start);
             DBGrid1->setItem(row, 1, new QTableWidgetItem(r.text(QStringLiteral("Stop"))));
             auto* km = new QTableWidgetItem(QString::number(r.integer(QStringLiteral("KM"))));
             km->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             DBGrid1->setItem(row, 2, km);
             DBGrid1->setItem(row, 3, new QTableWidgetItem(r.text(QStringLiteral("CEL"))));
-            if (standOn && r.dateTime(CreationMomentField) == *standOn)
+            if (standOn && r.dateTime(shell::CreationMomentField) == *standOn)
                 current = row;
         });
     } catch (const store::StoreError& e) {
@@ -169,7 +169,7 @@ void TFoTrasy::ButSzukajClick()
         shell::ui::messages().information(this, QStringLiteral("Informacja"), NotFoundMessage);
         return;
     }
-    reload(found->dateTime(CreationMomentField));
+    reload(found->dateTime(shell::CreationMomentField));
     DBGrid1->setFocus();
 }
 
@@ -177,7 +177,7 @@ void TFoTrasy::runEditor(const std::optional<QDateTime>& created, const store::R
 {
     TrasyEdit->prepare(route, !created);
     reload(shell::ui::runStoringEditor(TrasyEdit, currentKey(), [&](const store::Record& input) {
-        return (created ? routes_.modify({*created}, input) : routes_.add(input)).dateTime(CreationMomentField);
+        return (created ? routes_.modify({*created}, input) : routes_.add(input)).dateTime(shell::CreationMomentField);
     }));
     DBGrid1->setFocus();
 }
