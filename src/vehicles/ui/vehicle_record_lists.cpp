@@ -9,7 +9,7 @@
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
-#include "vehicles/ui/par_qr_pojazdy.h"
+#include "vehicles/ui/vehicle_statement_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
