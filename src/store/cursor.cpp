@@ -508,8 +508,9 @@ bool Cursor::isEmpty() const
     if (masterBlocks())
         return true;
     Sql sql(true);
-    const QString text = query_.partsQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1%2)").arg(CursorQuery::quoted(table_->name), QStringLiteral("%1")),
-                                    QStringLiteral(" OR "), sql, masterKey());
+    const QString text = query_.partsQuery(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1%2)")
+                                               .arg(CursorQuery::quoted(table_->name), QStringLiteral("%1")),
+                                           QStringLiteral(" OR "), sql, masterKey());
     if (text.isEmpty())
         return true;
     sqlite3_stmt* stmt = db_->statement(text);
@@ -549,8 +550,9 @@ int Cursor::recordCount() const
         return count;
     }
     Sql sql(true);
-    const QString text = query_.partsQuery(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(CursorQuery::quoted(table_->name), QStringLiteral("%1")),
-                                    QStringLiteral(" + "), sql, masterKey());
+    const QString text = query_.partsQuery(QStringLiteral("SELECT COUNT(*) FROM %1%2")
+                                               .arg(CursorQuery::quoted(table_->name), QStringLiteral("%1")),
+                                           QStringLiteral(" + "), sql, masterKey());
     if (text.isEmpty())
         return 0;
     sqlite3_stmt* stmt = db_->statement(text);
@@ -657,8 +659,8 @@ void Cursor::restrict(FieldRestriction restriction)
     restriction.low = Record::convert(def, restriction.low);
     restriction.high = Record::convert(def, restriction.high);
     query_.restrictions.erase(std::remove_if(query_.restrictions.begin(), query_.restrictions.end(),
-                                       [&](const FieldRestriction& r) { return r.field == restriction.field; }),
-                        query_.restrictions.end());
+                                             [&](const FieldRestriction& r) { return r.field == restriction.field; }),
+                              query_.restrictions.end());
     query_.restrictions.push_back(std::move(restriction));
     first();
 }
@@ -712,8 +714,8 @@ void Cursor::clearRestriction(const QString& field)
 {
     const int f = table_->fieldIndex(table_->field(field).name);
     query_.restrictions.erase(std::remove_if(query_.restrictions.begin(), query_.restrictions.end(),
-                                       [&](const FieldRestriction& r) { return r.field == f; }),
-                        query_.restrictions.end());
+                                             [&](const FieldRestriction& r) { return r.field == f; }),
+                              query_.restrictions.end());
     first();
 }
 

@@ -79,7 +79,8 @@ TEST_F(CursorQueryTest, RestrictionsOnFieldsBecomeTermsWithTheirValuesAsParamete
                                    " AND (instr(%1(\"Start\"), ?3) > 0 OR instr(%1(\"Stop\"), ?3) > 0)")
                         .arg(QLatin1String(store::PolishUpperFunctionName))
                   + orderBy() + QStringLiteral(" LIMIT ?4"));
-    EXPECT_EQ(built.params, (QVariantList{300, QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QStringLiteral("ŁÓDŹ"), 10}));
+    EXPECT_EQ(built.params,
+              (QVariantList{300, QDateTime(QDate(2026, 3, 1), QTime(0, 0)), QStringLiteral("ŁÓDŹ"), 10}));
 
     // A text is compared byte for byte and in the exact order, so that an index in that order serves it.
     query.restrictions = {{Start, QStringLiteral("Kraków"), QStringLiteral("Kraków"), true}};
@@ -105,11 +106,11 @@ TEST_F(CursorQueryTest, AMastersKeyFixesTheLeadingFieldsAndABoundedFieldIsReadIn
     query.rangeStart = QVariantList{QStringLiteral("A")};
     query.rangeEnd = QVariantList{QStringLiteral("K")};
     const Built ranged = read(query, Direction::Forward, Anchor{}, 1, 5);
-    EXPECT_EQ(ranged.text, select
-                               + QStringLiteral(" WHERE ((\"Start\"%1 > ?1) OR (\"Start\"%1 = ?2)) AND (((\"Start\"%1 < ?3 OR \"Start\"%1 IS NULL))"
-                                                " OR (\"Start\"%1 = ?4)) AND \"Start\"%1 IS NOT NULL AND \"Start\"%1 >= ?5 AND \"Start\"%1 <= ?6")
-                                     .arg(collate)
-                               + orderBy() + QStringLiteral(" LIMIT ?7"));
+    const QString from = QStringLiteral("((\"Start\"%1 > ?1) OR (\"Start\"%1 = ?2))").arg(collate);
+    const QString to = QStringLiteral("(((\"Start\"%1 < ?3 OR \"Start\"%1 IS NULL)) OR (\"Start\"%1 = ?4))").arg(collate);
+    const QString filled = QStringLiteral("\"Start\"%1 IS NOT NULL AND \"Start\"%1 >= ?5 AND \"Start\"%1 <= ?6").arg(collate);
+    EXPECT_EQ(ranged.text, select + QStringLiteral(" WHERE ") + from + QStringLiteral(" AND ") + to
+                               + QStringLiteral(" AND ") + filled + orderBy() + QStringLiteral(" LIMIT ?7"));
     EXPECT_TRUE(read(query, Direction::Forward, Anchor{}, 0, 5).impossible); // no empty Start from "A" on
 }
 
