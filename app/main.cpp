@@ -2,14 +2,14 @@
 // command-line options.
 
 #include "backup/restore_journal.h"
-#include "mainwindow/main_form.h"
+#include "mainwindow/main_window.h"
 #include "shell/program.h"
 #include "shell/program_state.h"
-#include "shell/ui/fo_haslo.h"
 #include "shell/ui/messages.h"
+#include "shell/ui/password_dialog.h"
+#include "shell/ui/splash_window.h"
 #include "shell/ui/window_memory.h"
 #include "shell/ui/window_rules.h"
-#include "shell/ui/winieta.h"
 #include "store/store_error.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 #include "errors.h"
 #include "month_option.h"
 #include "print_output.h"
+#include "registers/purchase_register_vat7.h"
 #include "registers/register_printouts.h"
 #include "shell/program.h"
-#include "vat/purchase_register_vat7.h"
 
 namespace cli {
 
@@ -50,7 +50,7 @@ int printPurchases(CommandContext& context)
     context.args.expectEnd();
     return writeDocument(context, target,
                          byRates ? registers::layoutPurchaseRegister(context.program, choice)
-                                 : vat::layoutPurchaseRegisterVat7(context.program, choice));
+                                 : registers::layoutPurchaseRegisterVat7(context.program, choice));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
-# Fails when a source file includes from a layer above its own. Bottom to top: store and report;
-# shell; catalogues; ledger; registers and the later subsystems; the main window. Any window may
-# use the shared widget kit in shell/ui/.
+# Fails when a source file includes from a layer above its own, or when folders of one layer include
+# each other (a cycle between folders, however long). Bottom to top: store and report; shell;
+# catalogues; ledger; registers and the later subsystems; the main window. Any window may use the
+# shared widget kit in shell/ui/.
 # Run as: cmake -DSOURCE_DIR=<repository>/src -P include_layers.cmake
+cmake_minimum_required(VERSION 3.25)
 
 set(layer_base 0)
 set(layer_store 0)
@@ -36,10 +38,50 @@ foreach(source IN LISTS sources)
     endif()
     if(${layer_${target}} GREATER ${own})
       string(APPEND faults "\n  ${source} includes ${included}")
+    elseif(NOT target STREQUAL folder AND ${layer_${target}} EQUAL ${own})
+      # Within a layer: remember one file for each folder-to-folder include.
+      list(APPEND uses_${folder} ${target})
+      if(NOT DEFINED example_${folder}_${target})
+        set(example_${folder}_${target} "${source} includes ${included}")
+      endif()
+      list(APPEND folders ${folder})
     endif()
   endforeach()
 endforeach()
 
 if(faults)
   message(FATAL_ERROR "Includes from a higher layer:${faults}")
+endif()
+
+# The folders each folder reaches through includes within its layer; an include is on a cycle when
+# the folder it names reaches back to the including one.
+if(folders)
+  list(REMOVE_DUPLICATES folders)
+endif()
+foreach(folder IN LISTS folders)
+  list(REMOVE_DUPLICATES uses_${folder})
+endforeach()
+foreach(folder IN LISTS folders)
+  set(reached_${folder} ${uses_${folder}})
+  set(pending ${uses_${folder}})
+  while(pending)
+    list(POP_FRONT pending next)
+    foreach(further IN LISTS uses_${next})
+      if(NOT further IN_LIST reached_${folder})
+        list(APPEND reached_${folder} ${further})
+        list(APPEND pending ${further})
+      endif()
+    endforeach()
+  endwhile()
+endforeach()
+foreach(folder IN LISTS folders)
+  foreach(target IN LISTS uses_${folder})
+    if(folder IN_LIST reached_${target})
+      string(APPEND faults "\n  ${example_${folder}_${target}}")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Folders of one layer include each other:${faults}")
 endif()

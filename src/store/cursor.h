@@ -10,6 +10,7 @@
 // Writes go through at once: a post or a delete is on disk when it returns, unless a unit of work
 // is open, in which case it is on disk when the unit of work commits.
 
+#include "store/cursor_query.h"
 #include "store/database.h"
 #include "store/record.h"
 
@@ -152,30 +153,11 @@ public:
     qint64 blobSize(const QString& field) const;
 
 private:
-    struct OrderColumn {
-        int field;       // field position; -1 for the record number
-        FieldType type;
-        QString sql;     // column expression with its collation
-    };
-    enum class Direction { Forward, Backward };
-    struct Anchor {
-        enum Kind { Start, After, AtOrAfter } kind = Start;
-        QVariantList key; // After: the full key with the record number; AtOrAfter: leading values
-    };
-    struct Sql;
-    // One seek of a query that reads from an anchor: the order's first `equal` columns equal to the
-    // anchor's, then columns [from, to) compared with the anchor's as one row value.
-    struct Piece {
-        enum Op { Greater, AtLeast, Less, NotNull, IsNull, EqualOnly } op;
-        int equal;
-        int from;
-        int to;
-    };
-    struct FieldRestriction {
-        int field;
-        QVariant low, high; // equal: both the same; null: open (both null: the field is empty)
-        bool equal;
-    };
+    using OrderColumn = CursorQuery::OrderColumn;
+    using Direction = CursorQuery::Direction;
+    using Anchor = CursorQuery::Anchor;
+    using Sql = CursorQuery::Sql;
+    using FieldRestriction = CursorQuery::FieldRestriction;
 
     void setOrder(const std::vector<int>& fields, bool caseInsensitive, bool unique, const QString& name);
     void setIndexPositions(const std::vector<int>& fields, const QString& name);
@@ -186,13 +168,10 @@ private:
     std::vector<Record> fetchRaw(Direction dir, const Anchor& anchor, int limit, const QString& extra,
                                  const QVariantList& extraParams) const;
     std::optional<Record> readRow(int64_t rowId, bool applyRestrictions) const;
-    std::vector<Piece> anchorPieces(Direction dir, const Anchor& anchor) const;
-    void buildRestrictions(Sql& sql, Direction dir, const Anchor& anchor, int part, const Piece* piece) const;
-    void addPiece(Sql& sql, const Anchor& anchor, const Piece& piece) const;
-    QString partsQuery(const QString& perPart, const QString& join, Sql& params) const;
     void restrict(FieldRestriction restriction);
     bool masterBlocks() const;
     QVariantList masterValues() const;
+    std::optional<QVariantList> masterKey() const; // the master's values, when there is a master
     void ensureFresh() const;
     void readFirstPage() const; // what first() leaves to the first use of the position
     void reposition(std::optional<Record> at) const;
@@ -202,20 +181,10 @@ private:
     std::shared_ptr<Database> db_;
     const TableDef* table_;
     Access access_;
-    QString selectList_;
+    CursorQuery query_; // the order and the restrictions, and the SQL of the queries they make
 
     int pageSize_ = 64;
-    std::vector<OrderColumn> order_;
-    QByteArray orderTextKey_; // the table and the order, for the statements and texts of its queries
     QString indexName_;
-    bool orderUnique_ = false; // no two records share every field of the order
-    std::optional<QVariantList> rangeStart_, rangeEnd_;
-    std::vector<FieldRestriction> restrictions_;
-    struct ContainingRestriction {
-        std::vector<int> fields;
-        QString text; // in capitals
-    };
-    std::optional<ContainingRestriction> containing_;
     std::function<bool(const Record&)> filter_;
     bool filtered_ = false;
     std::function<void(Record&)> calc_;

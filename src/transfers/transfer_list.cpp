@@ -1,5 +1,6 @@
 #include "transfers/transfer_list.h"
 
+#include "shell/creation_moment.h"
 #include "shell/input_rules.h"
 #include "shell/program.h"
 #include "shell/typed_date.h"
@@ -7,7 +8,6 @@
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
-#include "vehicles/creation_moment.h"
 
 namespace transfers {
 
@@ -86,7 +86,7 @@ void computeTransferFields(store::Record& transfer)
 
 QString noTransferMessage(const QDateTime& created)
 {
-    return QStringLiteral("W wykazie nie ma przelewu wprowadzonego %1.").arg(vehicles::creationMomentText(created));
+    return QStringLiteral("W wykazie nie ma przelewu wprowadzonego %1.").arg(shell::creationMomentText(created));
 }
 
 store::Record checkedTransferInput(const store::Record& input)
@@ -132,7 +132,7 @@ void Transfers::forEach(TransferOrder order, const std::function<void(const stor
 
 std::optional<store::Record> Transfers::find(const QDateTime& created) const
 {
-    auto cursor = vehicles::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
+    auto cursor = shell::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
     if (!cursor)
         return std::nullopt;
     store::Record found = cursor->record();
@@ -181,7 +181,7 @@ store::Record Transfers::add(const store::Record& input)
     const store::Record checked = checkedTransferInput(input);
     auto cursor = program_.tables().open(store::Alias::RORODIROFIRMA, TransferTable);
     store::UnitOfWork work(cursor->databasePtr());
-    const QDateTime created = vehicles::freeCreationMoment(program_, TransferTable, TransferKeyField);
+    const QDateTime created = shell::freeCreationMoment(program_, TransferTable, TransferKeyField);
     cursor->append();
     setEditorFields(cursor->buffer(), checked);
     cursor->buffer().setValue(TransferKeyField, created);
@@ -196,7 +196,7 @@ store::Record Transfers::modify(const QDateTime& created, const store::Record& i
 {
     const store::Record checked = checkedTransferInput(input);
     store::UnitOfWork work(program_.tables().database(store::Alias::RORODIROFIRMA));
-    auto cursor = vehicles::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
+    auto cursor = shell::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
     if (!cursor)
         throw store::StoreError(noTransferMessage(created));
     cursor->edit();
@@ -211,7 +211,7 @@ store::Record Transfers::modify(const QDateTime& created, const store::Record& i
 bool Transfers::remove(const QDateTime& created)
 {
     store::UnitOfWork work(program_.tables().database(store::Alias::RORODIROFIRMA));
-    auto cursor = vehicles::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
+    auto cursor = shell::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
     if (!cursor)
         return false;
     cursor->remove();
@@ -222,7 +222,7 @@ bool Transfers::remove(const QDateTime& created)
 TPrzelew Transfers::markPrinted(const QDateTime& created, TransferDocument document)
 {
     store::UnitOfWork work(program_.tables().database(store::Alias::RORODIROFIRMA));
-    auto cursor = vehicles::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
+    auto cursor = shell::openAtCreationMoment(program_, TransferTable, created, TransferKeyField);
     if (!cursor)
         throw store::StoreError(noTransferMessage(created));
     cursor->edit();

@@ -1,14 +1,14 @@
 #include "vehicles/route_catalogue.h"
 
+#include "shell/creation_moment.h"
 #include "shell/input_rules.h"
 #include "store/schema_fields.h"
-#include "vehicles/creation_moment.h"
 
 namespace vehicles {
 
 QString noRouteMessage(const QDateTime& created)
 {
-    return QStringLiteral("W słowniku nie ma trasy wprowadzonej %1.").arg(creationMomentText(created));
+    return QStringLiteral("W słowniku nie ma trasy wprowadzonej %1.").arg(shell::creationMomentText(created));
 }
 
 namespace {
@@ -75,7 +75,7 @@ store::Record Routes::normalized(const store::Record& input) const
 
 void Routes::fillNew(store::Record& buffer) const
 {
-    buffer.set(db::trasy::DataZal, freeCreationMoment(program(), RouteTable));
+    buffer.set(db::trasy::DataZal, shell::freeCreationMoment(program(), RouteTable));
 }
 
 std::optional<store::Record> Routes::searchAfter(const store::Record& current, const QString& searchText) const

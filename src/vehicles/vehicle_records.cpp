@@ -1,12 +1,12 @@
 #include "vehicles/vehicle_records.h"
 
 #include "ledger/ledger_operations.h"
+#include "shell/creation_moment.h"
 #include "shell/input_rules.h"
 #include "shell/program.h"
 #include "store/schema.h"
 #include "store/store_error.h"
 #include "store/unit_of_work.h"
-#include "vehicles/creation_moment.h"
 #include "vehicles/route_catalogue.h"
 #include "vehicles/vehicle_catalogue.h"
 
@@ -40,7 +40,7 @@ QString noRecordMessage(VehicleRecordKind kind, const QDateTime& created)
 {
     return (kind == VehicleRecordKind::Trips ? QStringLiteral("W ewidencji nie ma przejazdu wprowadzonego %1.")
                                              : QStringLiteral("W ewidencji nie ma dokumentu wprowadzonego %1."))
-        .arg(creationMomentText(created));
+        .arg(shell::creationMomentText(created));
 }
 
 QString recordTable(VehicleRecordKind kind)
@@ -134,7 +134,7 @@ void VehicleRecords::forEach(int month, const std::function<void(const store::Re
 
 std::optional<store::Record> VehicleRecords::find(const QDateTime& created) const
 {
-    auto cursor = openAtCreationMoment(program_, recordTable(kind_), created);
+    auto cursor = shell::openAtCreationMoment(program_, recordTable(kind_), created);
     if (!cursor)
         return std::nullopt;
     return cursor->record();
@@ -146,11 +146,11 @@ store::Record VehicleRecords::add(int month, const store::Record& input)
     const QString table = recordTable(kind_);
     auto cursor = program_.tables().open(store::Alias::RORODIROFIRMA, table);
     store::UnitOfWork work(cursor->databasePtr());
-    const QDateTime created = freeCreationMoment(program_, table);
+    const QDateTime created = shell::freeCreationMoment(program_, table);
     cursor->append();
     cursor->buffer().setInteger(QStringLiteral("MC"), month);
     setEditorFields(kind_, cursor->buffer(), checked);
-    cursor->buffer().setValue(CreationMomentField, created);
+    cursor->buffer().setValue(shell::CreationMomentField, created);
     cursor->post();
     work.commit();
     return cursor->record();
@@ -159,7 +159,7 @@ store::Record VehicleRecords::add(int month, const store::Record& input)
 store::Record VehicleRecords::modify(const QDateTime& created, const store::Record& input)
 {
     store::UnitOfWork work(program_.tables().database(store::Alias::RORODIROFIRMA));
-    auto cursor = openAtCreationMoment(program_, recordTable(kind_), created);
+    auto cursor = shell::openAtCreationMoment(program_, recordTable(kind_), created);
     if (!cursor)
         throw store::StoreError(noRecordMessage(kind_, created));
     const int month = cursor->record().integer(QStringLiteral("MC"));
@@ -174,7 +174,7 @@ store::Record VehicleRecords::modify(const QDateTime& created, const store::Reco
 bool VehicleRecords::remove(const QDateTime& created)
 {
     store::UnitOfWork work(program_.tables().database(store::Alias::RORODIROFIRMA));
-    auto cursor = openAtCreationMoment(program_, recordTable(kind_), created);
+    auto cursor = shell::openAtCreationMoment(program_, recordTable(kind_), created);
     if (!cursor)
         return false;
     cursor->remove();

@@ -5,7 +5,7 @@
 #include "ledger/business_events.h"
 #include "ledger/ledger_fixture.h"
 #include "ledger/ui/business_event_windows.h"
-#include "mainwindow/main_form.h"
+#include "mainwindow/main_window.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 

@@ -2,7 +2,7 @@
 
 #include "catalogues/registration_bodies.h"
 #include "catalogues/tax_offices.h"
-#include "mainwindow/fo_firma_param.h"
+#include "mainwindow/company_data_window.h"
 #include "shell/company_catalogue.h"
 #include "shell/company_data.h"
 #include "shell/program.h"

@@ -3,9 +3,9 @@
 // the company.
 
 #include "ledger/ledger_fixture.h"
-#include "ledger/ui/ksiega.h"
 #include "ledger/ui/ledger_grid_model.h"
-#include "mainwindow/main_form.h"
+#include "ledger/ui/ledger_window.h"
+#include "mainwindow/main_window.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 

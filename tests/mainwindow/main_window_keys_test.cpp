@@ -1,10 +1,10 @@
 // The main window's keys: every letter marked with "&" among what is shown at once (the menu bar,
 // the speed bar) is marked once, and so within each menu, with a company open and without.
 
-#include "mainwindow/main_form.h"
+#include "mainwindow/main_window.h"
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
-#include "shell/ui/fo_firma.h"
+#include "shell/ui/company_catalogue_window.h"
 #include "support/message_recorder.h"
 #include "support/test_folder.h"
 #include "support/window_driving.h"

@@ -2,10 +2,10 @@
 // shows the other; the main window's speed buttons, menu items and tree nodes show the registers.
 
 #include "ledger/ledger_fixture.h"
-#include "ledger/ui/ksiega.h"
-#include "mainwindow/main_form.h"
-#include "registers/ui/rejs.h"
-#include "registers/ui/rejz.h"
+#include "ledger/ui/ledger_window.h"
+#include "mainwindow/main_window.h"
+#include "registers/ui/purchase_register_window.h"
+#include "registers/ui/sales_register_window.h"
 #include "support/message_recorder.h"
 
 #include <QAction>

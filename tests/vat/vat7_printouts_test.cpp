@@ -2,16 +2,19 @@
 // documents it takes, carried sums, the whole year) and the two pages of the declaration, each
 // also as a golden text.
 
+#include "registers/purchase_register_vat7.h"
 #include "registers/written_documents.h"
 #include "report/text_form.h"
 #include "shell/company_data.h"
 #include "support/golden_text.h"
-#include "vat/purchase_register_vat7.h"
 #include "vat/vat7_declaration.h"
 
 namespace {
 
 using namespace vat;
+using registers::layoutPurchaseRegisterVat7;
+using registers::PurchaseGroups;
+using registers::purchaseGroupsOf;
 
 class Vat7PrintoutTest : public WrittenDocumentsTest {
 protected:

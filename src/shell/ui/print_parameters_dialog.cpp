@@ -1,6 +1,6 @@
 #include "shell/ui/print_parameters_dialog.h"
 
-#include "report/ui/fo_pokaz.h"
+#include "report/ui/print_preview_window.h"
 
 #include <QCloseEvent>
 

@@ -5,8 +5,8 @@
 #include "shell/ui/widgets.h"
 #include "store/schema.h"
 #include "vehicles/route_catalogue.h"
-#include "vehicles/ui/route_list.h"
-#include "vehicles/ui/vehicle_list.h"
+#include "vehicles/ui/route_windows.h"
+#include "vehicles/ui/vehicle_windows.h"
 #include "vehicles/vehicle_catalogue.h"
 
 #include <QFormLayout>

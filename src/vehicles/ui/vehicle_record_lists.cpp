@@ -2,14 +2,14 @@
 
 #include "ledger/month_view.h"
 #include "shell/amount_format.h"
+#include "shell/creation_moment.h"
 #include "shell/program.h"
 #include "shell/ui/browser_keys.h"
 #include "shell/ui/catalogue_window_steps.h"
 #include "shell/ui/messages.h"
 #include "shell/ui/widgets.h"
 #include "store/store_error.h"
-#include "vehicles/creation_moment.h"
-#include "vehicles/ui/par_qr_pojazdy.h"
+#include "vehicles/ui/vehicle_statement_dialog.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -156,8 +156,8 @@ void VehicleRecordList::reload(const std::optional<QDateTime>& standOn)
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 DBGrid1->setItem(row, column, item);
             }
-            DBGrid1->item(row, 0)->setData(Qt::UserRole, r.dateTime(CreationMomentField));
-            if (standOn && r.dateTime(CreationMomentField) == *standOn)
+            DBGrid1->item(row, 0)->setData(Qt::UserRole, r.dateTime(shell::CreationMomentField));
+            if (standOn && r.dateTime(shell::CreationMomentField) == *standOn)
                 current = row;
         });
     } catch (const store::StoreError& e) {
@@ -191,7 +191,7 @@ void VehicleRecordList::runEditor(const std::optional<QDateTime>& created, const
     Editor->prepare(record, month, !created);
     std::optional<QDateTime> stored;
     Editor->store = [this, created, month, &stored](const store::Record& input) {
-        stored = (created ? records_.modify(*created, input) : records_.add(month, input)).dateTime(CreationMomentField);
+        stored = (created ? records_.modify(*created, input) : records_.add(month, input)).dateTime(shell::CreationMomentField);
     };
     const bool accepted = Editor->exec() == QDialog::Accepted;
     Editor->store = nullptr;
@@ -226,7 +226,7 @@ void VehicleRecordList::ModyfikacjaButtonClick()
     if (!record)
         return;
     const int month = record->integer(QStringLiteral("MC"));
-    const QDateTime created = record->dateTime(CreationMomentField);
+    const QDateTime created = record->dateTime(shell::CreationMomentField);
     // A record shown in the whole year is changed in its own month.
     if (ComboBox1->currentIndex() != month) {
         ComboBox1->setCurrentIndex(month);
@@ -244,7 +244,7 @@ void VehicleRecordList::DeleteButtonClick()
     const std::optional<store::Record> record = currentRecord();
     if (!record)
         return;
-    const QDateTime created = record->dateTime(CreationMomentField);
+    const QDateTime created = record->dateTime(shell::CreationMomentField);
     shell::ui::deleteCurrentRow(this, DBGrid1, [&] { records_.remove(created); }, [this] { reload(std::nullopt); });
     showCurrent();
 }

@@ -6,7 +6,7 @@
 #include "catalogues/tax_offices.h"
 #include "catalogues/ui/registration_body_windows.h"
 #include "catalogues/ui/tax_office_windows.h"
-#include "mainwindow/fo_firma_param.h"
+#include "mainwindow/company_data_window.h"
 #include "shell/company_catalogue.h"
 #include "shell/company_data.h"
 #include "shell/program.h"

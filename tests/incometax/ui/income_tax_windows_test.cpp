@@ -7,16 +7,16 @@
 #include "incometax/owners.h"
 #include "incometax/rate_files.h"
 #include "incometax/tax_scale.h"
+#include "incometax/ui/income_tax_info_window.h"
+#include "incometax/ui/owner_month_data_window.h"
 #include "incometax/ui/owner_windows.h"
-#include "incometax/ui/t_dane_mc.h"
-#include "incometax/ui/t_info_doch.h"
 #include "incometax/ui/tax_table_windows.h"
 #include "ledger/ledger_fixture.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 #include "support/window_rules.h"
-#include "transfers/ui/fo_przelew.h"
 #include "support/in_unit.h"
+#include "transfers/ui/payment_form_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

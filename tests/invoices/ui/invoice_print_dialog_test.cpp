@@ -7,7 +7,7 @@
 #include "invoices/invoice_details.h"
 #include "invoices/invoice_print_fixture.h"
 #include "invoices/invoice_printout.h"
-#include "invoices/ui/par_qr_fakt.h"
+#include "invoices/ui/invoice_print_dialog.h"
 #include "report/text_form.h"
 #include "shell/code_page_1250.h"
 #include "support/message_recorder.h"

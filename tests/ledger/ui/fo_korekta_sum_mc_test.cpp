@@ -3,9 +3,9 @@
 // month without its row, and that the shortcut belongs to the main window alone.
 
 #include "ledger/ledger_fixture.h"
-#include "ledger/ui/fo_korekta_sum_mc.h"
-#include "ledger/ui/ksiega.h"
-#include "mainwindow/main_form.h"
+#include "ledger/ui/ledger_window.h"
+#include "ledger/ui/month_sums_correction_dialog.h"
+#include "mainwindow/main_window.h"
 #include "shell/dashboard.h"
 #include "shell/month_sums.h"
 #include "shell/ui/dashboard_panel.h"

@@ -7,8 +7,8 @@
 #include "ledger/business_events.h"
 #include "ledger/ledger_fixture.h"
 #include "ledger/ui/business_event_windows.h"
-#include "ledger/ui/ksiega_edit.h"
 #include "catalogues/ui/contractor_windows.h"
+#include "ledger/ui/ledger_entry_editor.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 

@@ -6,9 +6,9 @@
 #include "ledger/ledger_entry.h"
 #include "ledger/ledger_fixture.h"
 #include "ledger/ledger_operations.h"
-#include "ledger/ui/ksiega.h"
-#include "ledger/ui/ksiega_edit.h"
+#include "ledger/ui/ledger_entry_editor.h"
 #include "ledger/ui/ledger_grid_model.h"
+#include "ledger/ui/ledger_window.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
 

@@ -3,7 +3,7 @@
 // question, the picker handing back a symbol or nothing, and the main window's menu item.
 
 #include "ledger/ledger_fixture.h"
-#include "mainwindow/main_form.h"
+#include "mainwindow/main_window.h"
 #include "registers/register_catalogue.h"
 #include "registers/ui/register_catalogue_windows.h"
 #include "support/message_recorder.h"

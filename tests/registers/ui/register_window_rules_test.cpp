@@ -3,11 +3,11 @@
 // on Enter and show dates as dd.mm.rrrr.
 
 #include "ledger/ui/ledger_grid_model.h"
+#include "registers/ui/purchase_document_editor.h"
+#include "registers/ui/purchase_register_window.h"
 #include "registers/ui/register_fixture.h"
-#include "registers/ui/rejs.h"
-#include "registers/ui/rejs_edit.h"
-#include "registers/ui/rejz.h"
-#include "registers/ui/rejz_edit.h"
+#include "registers/ui/sales_document_editor.h"
+#include "registers/ui/sales_register_window.h"
 #include "shell/ui/date_field.h"
 #include "support/window_rules.h"
 

@@ -4,12 +4,12 @@
 // search in the browser.
 
 #include "registers/ui/register_fixture.h"
-#include "registers/ui/rejs.h"
-#include "registers/ui/rejs_edit.h"
 #include "ledger/ui/ledger_grid_model.h"
 #include "catalogues/contractors.h"
 #include "registers/register_catalogue.h"
 #include "registers/sales_register.h"
+#include "registers/ui/sales_document_editor.h"
+#include "registers/ui/sales_register_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // ledger columns following its OP and ZW flags, saved with its own "RZ" ledger entry and its
 // monthly sums; the editor's flags and column list.
 
+#include "registers/ui/purchase_document_editor.h"
+#include "registers/ui/purchase_register_window.h"
 #include "registers/ui/register_fixture.h"
-#include "registers/ui/rejz.h"
-#include "registers/ui/rejz_edit.h"
 #include "ledger/ui/ledger_grid_model.h"
 
 #include <QCheckBox>

@@ -3,11 +3,11 @@
 // labels whole. With KSIEGA_WINDOW_PICTURES set, each is saved as a PNG to be looked at.
 
 #include "ledger/ui/business_event_windows.h"
-#include "ledger/ui/fo_korekta_sum_mc.h"
+#include "ledger/ui/month_sums_correction_dialog.h"
 #include "registers/ui/register_catalogue_windows.h"
 #include "registers/ui/register_fixture.h"
-#include "shell/ui/fo_firma.h"
-#include "shell/ui/fo_param.h"
+#include "shell/ui/company_catalogue_window.h"
+#include "shell/ui/program_parameters_window.h"
 #include "support/window_rules.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 // printing, saving as PDF, and the wait of a printout until its preview has closed.
 
 #include "report/painting.h"
-#include "report/ui/fo_pokaz.h"
 #include "report/ui/page_view.h"
+#include "report/ui/print_preview_window.h"
 #include "support/message_recorder.h"
 #include "support/qt_printers.h"
 #include "support/test_folder.h"

@@ -2,7 +2,7 @@
 
 #include "shell/company_catalogue.h"
 #include "shell/program.h"
-#include "shell/ui/fo_firma.h"
+#include "shell/ui/company_catalogue_window.h"
 #include "support/test_folder.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"

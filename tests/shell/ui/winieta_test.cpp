@@ -1,7 +1,7 @@
 // The splash window: its two texts, and the picture only when "Winieta.bmp" is there.
 
 #include "shell/program_state.h"
-#include "shell/ui/winieta.h"
+#include "shell/ui/splash_window.h"
 #include "support/test_folder.h"
 
 #include <QImage>

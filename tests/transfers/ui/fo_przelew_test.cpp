@@ -3,10 +3,10 @@
 // form with the account typed in the window.
 
 #include "report/text_form.h"
-#include "report/ui/fo_pokaz.h"
+#include "report/ui/print_preview_window.h"
 #include "support/window_driving.h"
 #include "support/window_rules.h"
-#include "transfers/ui/fo_przelew.h"
+#include "transfers/ui/payment_form_dialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // search; printing as a transfer order or a cash slip, which marks the transfer; and deleting.
 
 #include "report/text_form.h"
-#include "report/ui/fo_pokaz.h"
+#include "report/ui/print_preview_window.h"
 #include "shell/company_catalogue.h"
 #include "shell/company_data.h"
 #include "shell/program.h"
@@ -16,8 +16,8 @@
 #include "transfers/transfer_list.h"
 #include "transfers/transfer_parties.h"
 #include "transfers/transfer_records.h"
-#include "transfers/ui/fo_przelewy.h"
-#include "transfers/ui/fo_uzytkownik.h"
+#include "transfers/ui/program_user_dialog.h"
+#include "transfers/ui/transfer_windows.h"
 
 #include <QComboBox>
 #include <QHeaderView>

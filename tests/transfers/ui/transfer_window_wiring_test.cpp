@@ -2,10 +2,10 @@
 // "Prze&lewy" and the first node of the tree "Ewidencje dodatkowe", and closes it with the company.
 
 #include "ledger/ledger_fixture.h"
-#include "mainwindow/main_form.h"
+#include "mainwindow/main_window.h"
 #include "support/message_recorder.h"
 #include "support/window_driving.h"
-#include "transfers/ui/fo_przelewy.h"
+#include "transfers/ui/transfer_windows.h"
 
 #include <QAction>
 #include <QPushButton>

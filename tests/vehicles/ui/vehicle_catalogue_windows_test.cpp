@@ -4,9 +4,9 @@
 #include "support/window_rules.h"
 #include "vehicle_ui_fixture.h"
 #include "vehicles/route_catalogue.h"
-#include "vehicles/ui/rate_table.h"
-#include "vehicles/ui/route_list.h"
-#include "vehicles/ui/vehicle_list.h"
+#include "vehicles/ui/mileage_rate_windows.h"
+#include "vehicles/ui/route_windows.h"
+#include "vehicles/ui/vehicle_windows.h"
 
 #include "shell/ui/date_field.h"
 

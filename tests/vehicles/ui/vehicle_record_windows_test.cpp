@@ -2,16 +2,16 @@
 // box, what a new record starts with, a change from the whole year, the gross of a document,
 // "Pokaż zestawienie" and the statement's preview, and the main window's entries.
 
-#include "mainwindow/main_form.h"
+#include "mainwindow/main_window.h"
 #include "report/text_form.h"
-#include "report/ui/fo_pokaz.h"
+#include "report/ui/print_preview_window.h"
 #include "support/window_rules.h"
 #include "vehicle_ui_fixture.h"
 #include "vehicles/route_catalogue.h"
-#include "vehicles/ui/par_qr_pojazdy.h"
-#include "vehicles/ui/route_list.h"
-#include "vehicles/ui/vehicle_list.h"
+#include "vehicles/ui/route_windows.h"
 #include "vehicles/ui/vehicle_record_lists.h"
+#include "vehicles/ui/vehicle_statement_dialog.h"
+#include "vehicles/ui/vehicle_windows.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
