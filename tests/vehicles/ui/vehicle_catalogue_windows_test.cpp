@@ -46,7 +46,7 @@ TEST_F(VehicleWindowsTest, TheVehicleDialogRefusesATakenNumberAndStaysOpen)
     EXPECT_EQ(recorder.shown.front().caption, QStringLiteral("Błąd"));
     ASSERT_EQ(list.DBGrid1->rowCount(), 2);
     EXPECT_EQ(list.currentPlate(), QStringLiteral("WA 100")) << "the list stands on the vehicle added";
-    EXPECT_EQ(Vehicles(program).find(QStringLiteral("WA 100"))->integer(QStringLiteral("POJEMNOSC")), 650);
+    EXPECT_EQ(Vehicles(program).find({QStringLiteral("WA 100")})->integer(QStringLiteral("POJEMNOSC")), 650);
 
     // A change keeping its own number is accepted.
     driveModal<TFoPojazdyEdit>([&] { list.ButZmienClick(); }, [&](TFoPojazdyEdit& edit) {
@@ -56,12 +56,12 @@ TEST_F(VehicleWindowsTest, TheVehicleDialogRefusesATakenNumberAndStaysOpen)
         edit.ButOK->click();
         EXPECT_FALSE(edit.isVisible());
     });
-    EXPECT_EQ(Vehicles(program).find(QStringLiteral("WA 100"))->integer(QStringLiteral("POJEMNOSC")), 700);
+    EXPECT_EQ(Vehicles(program).find({QStringLiteral("WA 100")})->integer(QStringLiteral("POJEMNOSC")), 700);
 
     recorder.answers.push_back(QMessageBox::Yes);
     pressKey(list.DBGrid1, Qt::Key_Delete);
     EXPECT_EQ(recorder.shown.back().text, QStringLiteral("Usunąć wybrany zapis"));
-    EXPECT_FALSE(Vehicles(program).find(QStringLiteral("WA 100")));
+    EXPECT_FALSE(Vehicles(program).find({QStringLiteral("WA 100")}));
 }
 
 TEST_F(VehicleWindowsTest, ATypedNumberIsTakenAtOnceOnlyWhenTheListHasItExactly)
