@@ -46,6 +46,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -57,6 +58,10 @@
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace mainwindow {
 
@@ -101,15 +106,14 @@ QMenu* menu(const QString& title, const QList<QAction*>& items, QWidget* parent)
     return m;
 }
 
-QTreeWidgetItem* node(QTreeWidgetItem* parent, const char* text)
-{
-    return new QTreeWidgetItem(parent, {QString::fromUtf8(text)});
-}
-
-QTreeWidgetItem* node(QTreeWidget* tree, const char* text)
-{
-    return new QTreeWidgetItem(tree, {QString::fromUtf8(text)});
-}
+// One entry of the navigation trees: its page, its depth under the page's entries before it, its
+// caption, and what choosing it does (nothing for a heading).
+struct TreeEntry {
+    int page;
+    int depth;
+    const char* caption;
+    std::function<void()> action;
+};
 
 } // namespace
 
@@ -216,38 +220,67 @@ void TMainForm::buildSpeedBar()
 
 void TMainForm::buildTrees()
 {
+    const auto month = [this] { return program_.state().CurrentMonth - 1; };
+    const auto ledgerPrintout = [this, month](ledger::LedgerPrintout printout) {
+        return [this, month, printout] { showLedgerPrintouts(printout, month()); };
+    };
+    const auto purchasePrintouts = [this, month](std::optional<registers::ui::PurchaseLayout> layout) {
+        return [this, month, layout] { showPurchasePrintouts(layout, month()); };
+    };
+    // The trees as they show fully expanded, page by page.
+    const TreeEntry entries[] = {
+        {0, 0, "Księgowanie dokumentów", [this] { showLedger(); }},
+        {0, 0, "Drukowanie", {}},
+        {0, 1, "Księga tradycyjna (strony lewe)", ledgerPrintout(ledger::LedgerPrintout::LeftPages)},
+        {0, 1, "Księga tradycyjna (strony prawe)", ledgerPrintout(ledger::LedgerPrintout::RightPages)},
+        {0, 1, "Księga dwuwierszowo", ledgerPrintout(ledger::LedgerPrintout::TwoLine)},
+        {0, 1, "Księga skrócona ", ledgerPrintout(ledger::LedgerPrintout::Short)},
+        {0, 1, "Sumy miesięczne", ledgerPrintout(ledger::LedgerPrintout::MonthSums)},
+
+        {1, 0, "Księgowanie dokumentów", {}},
+        {1, 1, "Sprzedaż", [this] { showSalesRegister(); }},
+        {1, 1, "Zakupy", [this] { showPurchaseRegister(); }},
+        {1, 0, "Drukowanie", {}},
+        {1, 1, "Rejestr sprzedaży", [this, month] { showSalesPrintouts(month()); }},
+        {1, 1, "Rejestr zakupów", purchasePrintouts(std::nullopt)}, // the layout chosen last
+        {1, 2, "Według VAT-7", purchasePrintouts(registers::ui::PurchaseLayout::Vat7)},
+        {1, 2, "Według stawek", purchasePrintouts(registers::ui::PurchaseLayout::ByRates)},
+
+        {2, 0, "Podatek dochodowy", [this] { showIncomeTaxInformation(); }},
+        {2, 0, "Podatek VAT", [this] { showVatInformation(); }},
+
+        {3, 0, "Przelewy", [this] { TransfersItem->trigger(); }},
+        {3, 0, "Pojazdy", {}},
+        {3, 1, "Przebiegi pojazdów", [this] { TripsItem->trigger(); }},
+        {3, 1, "Wydatki do rozliczenia", [this] { VehicleCostsItem->trigger(); }},
+        {3, 1, "Rozliczenie pojazdów", [this] { VehicleSettlementItem->trigger(); }},
+        {3, 0, "Faktury", [this] { showInvoices(); }},
+    };
+
     PageControl = new QTabWidget(this);
     PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto actions = std::make_shared<QHash<QTreeWidgetItem*, std::function<void()>>>();
     for (int page = 0; page < 4; ++page) {
         Trees[page] = new QTreeWidget(PageControl);
         Trees[page]->setHeaderHidden(true);
         Trees[page]->setExpandsOnDoubleClick(false);
-        connect(Trees[page], &QTreeWidget::itemDoubleClicked, this,
-                [this, page](QTreeWidgetItem* item) { emit nodeChosen(page, nodePosition(item)); });
+        connect(Trees[page], &QTreeWidget::itemDoubleClicked, this, [this, page, actions](QTreeWidgetItem* item) {
+            if (const std::function<void()> chosen = actions->value(item))
+                chosen();
+            emit nodeChosen(page, nodePosition(item));
+        });
     }
-    node(Trees[0], "Księgowanie dokumentów");
-    QTreeWidgetItem* printing = node(Trees[0], "Drukowanie");
-    for (const char* text : {"Księga tradycyjna (strony lewe)", "Księga tradycyjna (strony prawe)",
-                             "Księga dwuwierszowo", "Księga skrócona ", "Sumy miesięczne"})
-        node(printing, text);
-
-    QTreeWidgetItem* booking = node(Trees[1], "Księgowanie dokumentów");
-    node(booking, "Sprzedaż");
-    node(booking, "Zakupy");
-    printing = node(Trees[1], "Drukowanie");
-    node(printing, "Rejestr sprzedaży");
-    QTreeWidgetItem* purchases = node(printing, "Rejestr zakupów");
-    node(purchases, "Według VAT-7");
-    node(purchases, "Według stawek");
-
-    node(Trees[2], "Podatek dochodowy");
-    node(Trees[2], "Podatek VAT");
-
-    node(Trees[3], "Przelewy");
-    QTreeWidgetItem* vehicles = node(Trees[3], "Pojazdy");
-    for (const char* text : {"Przebiegi pojazdów", "Wydatki do rozliczenia", "Rozliczenie pojazdów"})
-        node(vehicles, text);
-    node(Trees[3], "Faktury");
+    // Each entry goes under the entry before it on its page that is one level up.
+    std::array<std::vector<QTreeWidgetItem*>, 4> levels;
+    for (const TreeEntry& entry : entries) {
+        std::vector<QTreeWidgetItem*>& above = levels[static_cast<size_t>(entry.page)];
+        above.resize(static_cast<size_t>(entry.depth));
+        const QStringList caption{QString::fromUtf8(entry.caption)};
+        auto* item = above.empty() ? new QTreeWidgetItem(Trees[entry.page], caption)
+                                   : new QTreeWidgetItem(above.back(), caption);
+        above.push_back(item);
+        actions->insert(item, entry.action);
+    }
 
     const QStringList pages{QStringLiteral("Ksiega"), QStringLiteral("Rejestry VAT"), QStringLiteral("Informacje"),
                             QStringLiteral("Ewidencje dodatkowe")};
@@ -402,40 +435,6 @@ void TMainForm::buildMenus()
     connect(SpeedItem2, &QAction::triggered, this, &TMainForm::showSalesRegister);
     connect(PurchaseRegisterItem, &QAction::triggered, this, &TMainForm::showPurchaseRegister);
     connect(SpeedItem3, &QAction::triggered, this, &TMainForm::showPurchaseRegister);
-    // The ledger tree's printing nodes 2..6 and the five printout items choose the printouts in
-    // their order; the register tree's "Sprzedaż" and "Zakupy" show the two registers.
-    connect(this, &TMainForm::nodeChosen, this, [this](int page, int position) {
-        if (page == 0 && position == 0) // "Księgowanie dokumentów"
-            showLedger();
-        else if (page == 0 && position >= 2 && position <= 6)
-            showLedgerPrintouts(static_cast<ledger::LedgerPrintout>(position - 2), program_.state().CurrentMonth - 1);
-        else if (page == 1 && position == 1) // "Sprzedaż"
-            showSalesRegister();
-        else if (page == 1 && position == 2) // "Zakupy"
-            showPurchaseRegister();
-        else if (page == 1 && position == 4) // "Rejestr sprzedaży"
-            showSalesPrintouts(program_.state().CurrentMonth - 1);
-        else if (page == 1 && position == 5) // "Rejestr zakupów": the layout chosen last
-            showPurchasePrintouts(std::nullopt, program_.state().CurrentMonth - 1);
-        else if (page == 1 && position == 6) // "Według VAT-7"
-            showPurchasePrintouts(registers::ui::PurchaseLayout::Vat7, program_.state().CurrentMonth - 1);
-        else if (page == 1 && position == 7) // "Według stawek"
-            showPurchasePrintouts(registers::ui::PurchaseLayout::ByRates, program_.state().CurrentMonth - 1);
-        else if (page == 2 && position == 0) // "Podatek dochodowy"
-            showIncomeTaxInformation();
-        else if (page == 2 && position == 1) // "Podatek VAT"
-            showVatInformation();
-        else if (page == 3 && position == 0) // "Przelewy"
-            TransfersItem->trigger();
-        else if (page == 3 && position == 2) // "Przebiegi pojazdów"
-            TripsItem->trigger();
-        else if (page == 3 && position == 3) // "Wydatki do rozliczenia"
-            VehicleCostsItem->trigger();
-        else if (page == 3 && position == 4) // "Rozliczenie pojazdów"
-            VehicleSettlementItem->trigger();
-        else if (page == 3 && position == 5) // "Faktury"
-            showInvoices();
-    });
     connect(VehiclesItem, &QAction::triggered, this, [this] {
         vehicles::ui::TFoPojazdy list(program_, this);
         list.exec();
