@@ -77,8 +77,8 @@ SelectedEvent chooseEvent(const store::Record& event, const QString& callerConte
 // Adds to or subtracts from the statistics of the event with exactly this code: the value of
 // `month` moves by `amount` (added when `add`, subtracted otherwise) and its count by one (up when
 // `count`, down otherwise). A month outside 1..12 changes nothing. A code that no event has (also
-// an empty one) changes nothing and is not reported. Runs inside the caller's unit of work when
-// one is open, otherwise it is written through at once.
+// an empty one) changes nothing and is not reported. A step of the caller's operation: it runs
+// inside the caller's unit of work.
 //
 // Callers: a ledger entry or sales document added passes (add, count); removed or about to be
 // rewritten, (subtract, uncount). A purchase document counts negative: (subtract, count) when

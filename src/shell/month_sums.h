@@ -20,7 +20,7 @@ struct LedgerColumnAmounts {
 
 // Adds the amounts of a ledger entry booked in `month` (1..12) to that month's row, or subtracts
 // them when `add` is false, and counts the entry in or out. A month without a row is left alone.
-// Runs inside the caller's unit of work when one is open. Afterwards the program's
+// A step of the caller's operation: it runs inside the caller's unit of work. Afterwards the program's
 // `monthSumsChanged` is told, so the screen follows.
 void UpdateMonthSums(Program& program, int month, bool add, const LedgerColumnAmounts& amounts);
 
