@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <map>
@@ -92,12 +91,12 @@ void checkSizes(const QString& programFolder, const QString& archivePath, const 
     }
     // The new files and, for databases other programs have open, a copy of the former contents.
     const qint64 needed = 2 * total + FreeSpaceMargin;
-    const QStorageInfo disk(programFolder);
-    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed)
+    const qint64 free = freeSpaceOf(programFolder);
+    if (free >= 0 && free < needed)
         throw BackupRefusal(QStringLiteral("Na dysku folderu programu %1 jest %2 wolnego miejsca, a przywrócenie kopii "
                                            "%3 potrzebuje około %4. Zwolnij miejsce na dysku. Nic nie zostało "
                                            "przywrócone.")
-                                .arg(programFolder, sizeText(disk.bytesAvailable()), archivePath, sizeText(needed)));
+                                .arg(programFolder, sizeText(free), archivePath, sizeText(needed)));
 }
 
 // Why a database from an archive cannot take the place of the program's file of that name: it is

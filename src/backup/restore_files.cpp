@@ -3,6 +3,7 @@
 #include "backup/backup_refusal.h"
 
 #include <QFile>
+#include <QStorageInfo>
 
 #include <cerrno>
 #include <csignal>
@@ -49,6 +50,26 @@ QString systemErrorText(int error)
 }
 
 void setRestoreStepHook(RestoreStepHook hook) { stepHook() = std::move(hook); }
+
+namespace {
+
+FreeSpaceProbe& freeSpaceProbe()
+{
+    static FreeSpaceProbe probe;
+    return probe;
+}
+
+} // namespace
+
+void setFreeSpaceProbe(FreeSpaceProbe probe) { freeSpaceProbe() = std::move(probe); }
+
+qint64 freeSpaceOf(const QString& folder)
+{
+    if (freeSpaceProbe())
+        return freeSpaceProbe()(folder);
+    const QStorageInfo disk(folder);
+    return disk.isValid() ? disk.bytesAvailable() : -1;
+}
 
 void restoreStep(const QString& step)
 {

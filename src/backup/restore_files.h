@@ -26,6 +26,13 @@ void syncFolder(const QString& path);
 // Removes a file; a file that is not there counts as removed. Throws BackupRefusal.
 void removeFile(const QString& path);
 
+// The bytes free on the disk that holds a folder (-1 when the system cannot tell), as a restore
+// checks them before it writes anything. A test may put a probe of its own in place; an empty one
+// gives the system's answer again.
+using FreeSpaceProbe = std::function<qint64(const QString& folder)>;
+void setFreeSpaceProbe(FreeSpaceProbe probe);
+qint64 freeSpaceOf(const QString& folder);
+
 // Whether the process with this number still runs.
 bool processRuns(qint64 pid);
 

@@ -3,6 +3,7 @@
 // cannot read), archives made by Info-ZIP's zip, parts that are no regular files, and backups made
 // by several programs at once.
 
+#include "backup/restore_files.h"
 #include "cli/cli_run.h"
 #include "store/database.h"
 #include "support/test_folder.h"
@@ -132,6 +133,23 @@ TEST_F(ArchiveChecks, AnArchiveBuiltToFillTheDiskIsRefusedBeforeAnythingIsWritte
         noise[i] = static_cast<char>(i * 7919 >> 12);
     ASSERT_TRUE(writeFixtureZip(large, {{s("Param.par"), noise}}));
     expectRefused(large, s("tak dużego pliku"), "a large parameter file");
+}
+
+TEST_F(ArchiveChecks, AnArchiveTheDiskCannotTakeIsRefusedBeforeAnythingIsWritten)
+{
+    const QString file = tmp.file(s("parameters.zip"));
+    ASSERT_TRUE(writeFixtureZip(file, {{s("Param.par"), readFile(QDir(program).filePath(s("Param.par")))}}));
+    struct FreeSpace {
+        explicit FreeSpace(qint64 bytes) { backup::setFreeSpaceProbe([bytes](const QString&) { return bytes; }); }
+        ~FreeSpace() { backup::setFreeSpaceProbe({}); }
+    };
+    {
+        // the new files and a copy of the former ones, and a margin, do not fit into 1 MB
+        const FreeSpace full(qint64(1) << 20);
+        expectRefused(file, s("wolnego miejsca"), "a nearly full disk");
+    }
+    const FreeSpace roomy(qint64(1) << 40);
+    ok(program, {s("backup"), s("restore"), s("--file"), file});
 }
 
 TEST_F(ArchiveChecks, AnEntryLongerThanItsDeclaredSizeStopsTheRestoreWithNothingChanged)
