@@ -5,6 +5,7 @@
 
 #include "shell/keyed_catalogue.h"
 #include "store/record.h"
+#include "store/schema_fields.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ namespace vehicles {
 inline const QString VehicleTable = QStringLiteral("pojazdy");
 inline const QString DuplicateVehicleMessage =
     QStringLiteral("W bazie istnieje już pojazd o podanym numerze rejestracyjnym");
-inline constexpr int PlateWidth = 8;
+inline constexpr int PlateWidth = db::pojazdy::NRREJ.width; // the box as wide as the field
 inline constexpr int HighestCapacity = 32000;
 
 // What the vehicle list hands to its caller on OK.
